@@ -1,0 +1,74 @@
+#include "app/Startup.h"
+
+#include "app/TfrmAvvio.h"
+#include "archive/TfrmArchivioDati.h"
+#include "platform/Application.h"
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct WindowSlot
+{
+    std::function<Form *()> create;
+    std::function<void()> clear;
+};
+
+template <typename T>
+WindowSlot slot(T *&global)
+{
+    return {[&global]() -> Form * { global = new T(); return global; },
+            [&global]() { global = nullptr; }};
+}
+
+// The creation order of the windows.
+std::vector<WindowSlot> windowOrder()
+{
+    return {
+        slot(frmAvvio),
+        slot(frmArchivioDati),
+    };
+}
+
+std::vector<Form *> g_created;
+
+} // namespace
+
+namespace Startup {
+
+void createWindows()
+{
+    for (const WindowSlot &s : windowOrder())
+        g_created.push_back(s.create());
+}
+
+Form *mainWindow()
+{
+    return g_created.empty() ? nullptr : g_created.front();
+}
+
+void destroyWindows()
+{
+    const auto order = windowOrder();
+    for (auto it = g_created.rbegin(); it != g_created.rend(); ++it)
+        delete *it;
+    g_created.clear();
+    for (const WindowSlot &s : order)
+        s.clear();
+}
+
+int run(int &argc, char **argv)
+{
+    Application app(argc, argv);
+    app.setApplicationName(QStringLiteral("Etichette"));
+    // The program ends only through its own exit commands.
+    app.setQuitOnLastWindowClosed(false);
+    createWindows();
+    mainWindow()->Show();
+    const int rc = app.exec();
+    destroyWindows();
+    return rc;
+}
+
+} // namespace Startup

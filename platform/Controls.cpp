@@ -1,0 +1,44 @@
+#include "platform/Controls.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace Controls {
+
+QFont font(const QString &family, int pixels, bool bold)
+{
+    QFont f(family);
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel *label(QWidget *parent, const QString &objectName, const QRect &geometry, const QString &text,
+              const QFont &font, Qt::Alignment align, const QColor &color)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setGeometry(geometry);
+    l->setFont(font);
+    l->setAlignment(align);
+    l->setWordWrap(false);
+    l->setTextFormat(Qt::PlainText);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    return l;
+}
+
+QPushButton *button(QWidget *parent, const QString &objectName, const QRect &geometry, const QString &text,
+                    const QFont &font)
+{
+    auto *b = new QPushButton(text, parent);
+    b->setObjectName(objectName);
+    b->setGeometry(geometry);
+    b->setFont(font);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+} // namespace Controls

@@ -1,0 +1,28 @@
+#include "platform/EditBox.h"
+
+#include <QKeyEvent>
+
+EditBox::EditBox(QWidget *parent, const QString &objectName, const QRect &geometry)
+    : QLineEdit(parent)
+{
+    setObjectName(objectName);
+    setGeometry(geometry);
+}
+
+void EditBox::keyPressEvent(QKeyEvent *event)
+{
+    emit keyDown(event->key());
+    QLineEdit::keyPressEvent(event);
+}
+
+void EditBox::keyReleaseEvent(QKeyEvent *event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    emit keyUp(event->key());
+}
+
+void EditBox::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    emit exited();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QLineEdit>
+
+// An edit box that reports key-down, key-up and losing the focus, as the
+// windows' handlers expect. textChanged() is the change event (also raised when
+// the program sets the text).
+class EditBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    EditBox(QWidget *parent, const QString &objectName, const QRect &geometry);
+
+signals:
+    void keyDown(int key);
+    void keyUp(int key);
+    void exited();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+};

@@ -1,0 +1,54 @@
+#pragma once
+#include <QColor>
+#include <QWidget>
+
+class QEventLoop;
+
+// A window of the program: a top-level widget with a client size, a vertical
+// gradient background and, for working windows, the centred `panContainer`
+// that holds every control at a fixed position.
+//
+// Persistent windows are created once without an owner and shown/hidden;
+// per-use windows are created with their opener as owner and run with showModal().
+class Form : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Form(QWidget *owner = nullptr);
+    ~Form() override;
+
+    void setCaption(const QString &caption) { setWindowTitle(caption); }
+    void setClientSize(int w, int h);
+    void setGradient(const QColor &top, const QColor &bottom);
+    void setOpenMaximized(bool on) { m_openMaximized = on; }
+    void setCenterOnOwner(bool on) { m_centerOnOwner = on; }
+
+    // Creates the centred container panel (objectName `panContainer`).
+    QWidget *createContainer(int w, int h);
+    QWidget *container() const { return m_container; }
+
+    // Shows the window as its design says (maximised for working windows).
+    void Show();
+    void Hide() { hide(); }
+    // Shows the window modally and returns when it has closed.
+    void showModal();
+    bool isModalRunning() const { return m_loop != nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+    // Called when the window is closed by the user or by close(); the default
+    // just lets it close. Persistent windows route elsewhere here.
+    virtual void FormClose() {}
+
+private:
+    QColor m_top = Qt::white;
+    QColor m_bottom = Qt::white;
+    bool m_gradient = false;
+    bool m_openMaximized = false;
+    bool m_centerOnOwner = false;
+    QWidget *m_container = nullptr;
+    QEventLoop *m_loop = nullptr;
+};

@@ -1,0 +1,88 @@
+#include "platform/Images.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgRenderer>
+
+namespace Images {
+
+bool load(const QString &path, QImage &out)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    // Guards against pictures whose header claims an absurd size.
+    reader.setAllocationLimit(512);
+    QImage img = reader.read();
+    if (img.isNull())
+        return false;
+    out = img;
+    return true;
+}
+
+bool save(const QImage &image, const QString &path)
+{
+    if (image.isNull())
+        return false;
+    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    QImage toWrite = image;
+    // JPEG has no alpha: flatten transparency onto white rather than black.
+    if ((format == "jpg" || format == "jpeg") && image.hasAlphaChannel()) {
+        toWrite = QImage(image.size(), QImage::Format_RGB32);
+        toWrite.fill(Qt::white);
+        QPainter p(&toWrite);
+        p.drawImage(0, 0, image);
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format.isEmpty() ? QByteArray("jpg") : format);
+    if (!writer.write(toWrite)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QImage artwork(const QString &name, const QSize &size)
+{
+    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
+    if (!renderer.isValid())
+        return {};
+    const QSize s = size.isValid() ? size : renderer.defaultSize();
+    QImage img(s, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&p, QRectF(0, 0, s.width(), s.height()));
+    return img;
+}
+
+QRect fitRect(const QSize &picture, const QRect &box)
+{
+    if (picture.isEmpty() || box.isEmpty())
+        return box;
+    const QSize s = picture.scaled(box.size(), Qt::KeepAspectRatio);
+    return QRect(box.x() + (box.width() - s.width()) / 2, box.y() + (box.height() - s.height()) / 2,
+                 s.width(), s.height());
+}
+
+QImage resizeBitmap(const QImage &source, int width, int height)
+{
+    QImage out(width, height, QImage::Format_ARGB32_Premultiplied);
+    out.fill(Qt::transparent);
+    QPainter p;
+    if (!p.begin(&out))
+        return out;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setOpacity(1.0);
+    if (!source.isNull())
+        p.drawImage(QRectF(0, 0, width, height), source, QRectF(0, 0, source.width(), source.height()));
+    p.end();
+    return out;
+}
+
+} // namespace Images

@@ -1,0 +1,82 @@
+#include "platform/RecordFile.h"
+
+#include <QFileInfo>
+
+RecordFile::RecordFile(const QString &path, int recordSize)
+    : m_file(path), m_recordSize(recordSize)
+{
+}
+
+RecordFile::~RecordFile()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
+
+void RecordFile::open()
+{
+    m_position = 0;
+    if (QFileInfo::exists(m_file.fileName())) {
+        if (!m_file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            throw RecordFileError("cannot open the record file for reading and writing");
+        return;
+    }
+    if (!m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
+        throw RecordFileError("cannot create the record file");
+}
+
+qint64 RecordFile::count() const
+{
+    if (!m_file.isOpen())
+        throw RecordFileError("record file not open");
+    const qint64 size = m_file.size();
+    if (size < 0)
+        throw RecordFileError("cannot read the record file size");
+    return size / m_recordSize;
+}
+
+void RecordFile::seek(qint64 index)
+{
+    if (!m_file.isOpen() || index < 0)
+        throw RecordFileError("bad record position");
+    m_position = index;
+}
+
+void RecordFile::read(QByteArray &record)
+{
+    if (!m_file.isOpen())
+        throw RecordFileError("record file not open");
+    if (m_position >= count())
+        throw RecordFileError("read past the last record");
+    if (!m_file.seek(m_position * m_recordSize))
+        throw RecordFileError("seek failed");
+    QByteArray data = m_file.read(m_recordSize);
+    if (data.size() != m_recordSize)
+        throw RecordFileError("short read");
+    record = data;
+    ++m_position;
+}
+
+void RecordFile::write(const QByteArray &record)
+{
+    if (!m_file.isOpen())
+        throw RecordFileError("record file not open");
+    const qint64 offset = m_position * m_recordSize;
+    // Records skipped over by a write past the end are zero bytes.
+    if (offset > m_file.size() && !m_file.resize(offset))
+        throw RecordFileError("cannot extend the record file");
+    if (!m_file.seek(offset))
+        throw RecordFileError("seek failed");
+    QByteArray data = record.left(m_recordSize);
+    if (data.size() < m_recordSize)
+        data.append(QByteArray(m_recordSize - data.size(), '\0'));
+    if (m_file.write(data) != m_recordSize || !m_file.flush())
+        throw RecordFileError("write failed");
+    ++m_position;
+}
+
+void RecordFile::close()
+{
+    if (m_file.isOpen())
+        m_file.close();
+}
