@@ -1,0 +1,47 @@
+#include "reports/templates/CardSamplerTemplate.h"
+
+#include "platform/report/ReportLine.h"
+#include "reports/templates/LabelDesign.h"
+#include "reports/templates/TemplateFurniture.h"
+
+namespace {
+
+struct SamplerLabel
+{
+    QChar size;
+    QPointF box;
+};
+
+// In stored order: small top left, medium to its right and lower, large below.
+const SamplerLabel Labels[] = {{u'P', QPointF(10, 26)}, {u'M', QPointF(111, 66)}, {u'G', QPointF(10, 134)}};
+
+} // namespace
+
+QPointF CardSamplerTemplate::labelBox(QChar size)
+{
+    for (const SamplerLabel &l : Labels) {
+        if (l.size == size.toUpper())
+            return l.box;
+    }
+    return {};
+}
+
+std::unique_ptr<Report> CardSamplerTemplate::create()
+{
+    auto report = std::make_unique<Report>(QStringLiteral("Scheda formati etichette"));
+    ReportPage &page = report->reportPage();
+    TemplateFurniture::addHeader(page, QStringLiteral("ETICHETTE DI FORMATO PICCOLO, MEDIO E GRANDE"), 16);
+    for (const SamplerLabel &l : Labels)
+        LabelDesign::forSize(l.size).place(page, l.box, l.size, LabelDesign::Naming::Sampler);
+
+    page.add<ReportLine>(QStringLiteral("Line1"), 3, 255, 185);
+    ReportMemo::Style note;
+    note.fontName = QStringLiteral("Arial");
+    note.fontSizePt = 10;
+    note.hAlign = ReportMemo::HAlign::Left;
+    note.vAlign = ReportMemo::VAlign::Center;
+    note.wordWrap = false;
+    page.add<ReportMemo>(QStringLiteral("txtNote"), QRectF(3, 257, 185, 6), note);
+    TemplateFurniture::addFooter(page);
+    return report;
+}

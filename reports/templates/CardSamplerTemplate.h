@@ -1,0 +1,15 @@
+#pragma once
+#include "platform/report/Report.h"
+
+#include <memory>
+
+// "Scheda formati etichette": the current card once in each label size
+// (small, medium, large) with its note, on one A4 page.
+class CardSamplerTemplate
+{
+public:
+    static std::unique_ptr<Report> create();
+
+    // Top-left corner of the label box of a size (mm from the printable area).
+    static QPointF labelBox(QChar size);
+};
