@@ -1,7 +1,13 @@
 #include "app/Startup.h"
 
 #include "app/TfrmAvvio.h"
+#include "app/TfrmCambiaPassword.h"
+#include "app/TfrmGuida.h"
+#include "app/TfrmInfo.h"
+#include "app/TfrmPassword.h"
+#include "app/TfrmSplash.h"
 #include "archive/TfrmArchivioDati.h"
+#include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
 
 #include <functional>
@@ -26,8 +32,14 @@ WindowSlot slot(T *&global)
 std::vector<WindowSlot> windowOrder()
 {
     return {
+        slot(frmPassword),
         slot(frmAvvio),
+        slot(frmCambiaPassword),
+        slot(frmGuida),
+        slot(frmInfo),
+        slot(frmSplash),
         slot(frmArchivioDati),
+        slot(frmWebCam),
     };
 }
 

@@ -1,11 +1,18 @@
 #include "app/TfrmAvvio.h"
 
+#include "app/Maker.h"
+#include "app/TMisc.h"
+#include "app/TfrmGuida.h"
+#include "app/TfrmInfo.h"
+#include "app/TfrmSplash.h"
 #include "archive/TfrmArchivioDati.h"
 #include "platform/FormatSettings.h"
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
 
 #include <QCoreApplication>
+
+#include <memory>
 
 TfrmAvvio *frmAvvio = nullptr;
 
@@ -57,6 +64,10 @@ TfrmAvvio::TfrmAvvio(QWidget *owner)
     connect(picture(QStringLiteral("imgArchivioDati")), &ImageBox::clicked, this, &TfrmAvvio::imgArchivioDatiClick);
     connect(picture(QStringLiteral("btnArchivioDati")), &ImageBox::clicked, this, &TfrmAvvio::imgArchivioDatiClick);
     connect(picture(QStringLiteral("imgEsci")), &ImageBox::clicked, this, &TfrmAvvio::imgEsciClick);
+    connect(picture(QStringLiteral("imgInfo")), &ImageBox::clicked, this, &TfrmAvvio::imgInfoClick);
+    connect(picture(QStringLiteral("imgCopyright")), &ImageBox::clicked, this, &TfrmAvvio::imgCopyrightClick);
+    connect(picture(QStringLiteral("imgGuida")), &ImageBox::clicked, this, &TfrmAvvio::imgGuidaClick);
+    connect(picture(QStringLiteral("imgSito")), &ImageBox::clicked, this, &TfrmAvvio::imgSitoClick);
 
     FormatSettings::applyProgramDefaults();
 }
@@ -78,18 +89,24 @@ void TfrmAvvio::imgStampaEtichetteClick()
 
 void TfrmAvvio::imgInfoClick()
 {
+    auto info = std::make_unique<TfrmInfo>(this);
+    info->showModal();
 }
 
 void TfrmAvvio::imgCopyrightClick()
 {
+    auto splash = std::make_unique<TfrmSplash>(this);
+    splash->showModal();
 }
 
 void TfrmAvvio::imgGuidaClick()
 {
+    openHelpTopic(this, Principale);
 }
 
 void TfrmAvvio::imgSitoClick()
 {
+    TMisc::Open(Maker::webSite());
 }
 
 void TfrmAvvio::imgEsciClick()

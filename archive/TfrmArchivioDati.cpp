@@ -1,7 +1,9 @@
 #include "archive/TfrmArchivioDati.h"
 
 #include "app/TfrmAvvio.h"
+#include "app/TfrmGuida.h"
 #include "archive/ArchiveFiles.h"
+#include "archive/TfrmWebCam.h"
 #include "platform/Controls.h"
 #include "platform/EditBox.h"
 #include "platform/FileDialog.h"
@@ -14,8 +16,11 @@
 #include "platform/Text.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QShowEvent>
 #include <QLabel>
+
+#include <memory>
 
 TfrmArchivioDati *frmArchivioDati = nullptr;
 
@@ -103,6 +108,14 @@ TfrmArchivioDati::TfrmArchivioDati(QWidget *owner)
     FormatSettings::applyProgramDefaults();
     for (int f = 0; f < TScheda::FieldCount; ++f)
         m_edits[f]->setMaxLength(TScheda::width(TScheda::Field(f)));
+}
+
+TfrmArchivioDati::~TfrmArchivioDati()
+{
+    // QWidget's destructor still closes the window and moves the focus out of
+    // an edit box after our members are gone: the handlers must not run then.
+    for (EditBox *e : std::as_const(m_edits))
+        disconnect(e, nullptr, this, nullptr);
 }
 
 void TfrmArchivioDati::buildFrame(QWidget *pan)
@@ -294,8 +307,15 @@ void TfrmArchivioDati::bindClearing(QWidget *w)
 
 bool TfrmArchivioDati::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove && (watched == this || watched == container()))
-        FormMouseMove();
+    if (event->type() == QEvent::MouseMove && (watched == this || watched == container())) {
+        // Only a move over the background itself clears the line: a move over a
+        // control (a button that just showed its hint, an edit box) reaches us too
+        // when the control lets it through.
+        const auto *w = static_cast<QWidget *>(watched);
+        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (w->rect().contains(pos) && !w->childAt(pos))
+            FormMouseMove();
+    }
     return Form::eventFilter(watched, event);
 }
 
@@ -525,6 +545,8 @@ void TfrmArchivioDati::btnCancFotoClick()
 
 void TfrmArchivioDati::btnAcquisisciFotoClick()
 {
+    const auto camera = std::make_unique<TfrmWebCam>(this);
+    camera->showModal();
 }
 
 void TfrmArchivioDati::btnTrovaClick()
@@ -545,6 +567,7 @@ void TfrmArchivioDati::btnEsportaClick()
 
 void TfrmArchivioDati::btnGuidaClick()
 {
+    openHelpTopic(this, Archivio);
 }
 
 void subNuovoRecord()

@@ -15,6 +15,7 @@ class TfrmArchivioDati : public Form
     Q_OBJECT
 public:
     explicit TfrmArchivioDati(QWidget *owner = nullptr);
+    ~TfrmArchivioDati() override;
 
     // The edit box of a record field (txtNome, txtNote, txtTitolo01 ...).
     EditBox *edit(TScheda::Field f) const { return m_edits.at(f); }

@@ -84,5 +84,7 @@ void ImageBox::mouseReleaseEvent(QMouseEvent *event)
 void ImageBox::mouseMoveEvent(QMouseEvent *event)
 {
     emit mouseMoved();
-    QWidget::mouseMoveEvent(event);
+    // A move over a picture is the picture's alone: passed on, the window
+    // underneath would clear the hint the picture has just shown.
+    event->accept();
 }

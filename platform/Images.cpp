@@ -8,16 +8,64 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 
+namespace {
+
+// Reads a file for the image reader and notes when the decoder asks for bytes
+// past the end: the decoders fill a truncated file with grey instead of failing.
+class TruncationGuard : public QIODevice
+{
+public:
+    explicit TruncationGuard(const QString &path) : m_file(path) {}
+    bool open(OpenMode mode) override
+    {
+        return m_file.open(QIODevice::ReadOnly) && QIODevice::open(mode | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return m_file.size(); }
+    bool seek(qint64 pos) override { return QIODevice::seek(pos) && m_file.seek(pos); }
+    bool ranOut() const { return m_ranOut; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        const qint64 n = m_file.read(data, maxSize);
+        if (maxSize > 0 && n == 0)
+            m_ranOut = true;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QFile m_file;
+    bool m_ranOut = false;
+};
+
+// The bitmap reader reads whatever rows are there: check the size its header declares.
+bool bitmapShorterThanDeclared(QIODevice &device)
+{
+    const QByteArray head = device.peek(6);
+    if (head.size() < 6 || !head.startsWith("BM"))
+        return false;
+    const auto *b = reinterpret_cast<const uchar *>(head.constData());
+    const quint32 declared = b[2] | (b[3] << 8) | (b[4] << 16) | (quint32(b[5]) << 24);
+    return declared != 0 && device.size() < qint64(declared);
+}
+
+} // namespace
+
 namespace Images {
 
 bool load(const QString &path, QImage &out)
 {
-    QImageReader reader(path);
+    TruncationGuard device(path);
+    if (!device.open(QIODevice::ReadOnly) || bitmapShorterThanDeclared(device))
+        return false;
+    QImageReader reader(&device, QFileInfo(path).suffix().toLower().toLatin1());
     reader.setAutoTransform(false);
     // Guards against pictures whose header claims an absurd size.
     reader.setAllocationLimit(512);
     QImage img = reader.read();
-    if (img.isNull())
+    if (img.isNull() || device.ranOut())
         return false;
     out = img;
     return true;

@@ -1,0 +1,251 @@
+#include "app/TfrmCambiaPassword.h"
+
+#include "app/PasswordFile.h"
+#include "app/TCrypt.h"
+#include "app/TfrmPassword.h"
+#include "platform/Controls.h"
+#include "platform/DialogFrame.h"
+#include "platform/EditBox.h"
+#include "platform/ImageBox.h"
+#include "platform/Messages.h"
+#include "platform/Shape.h"
+#include "platform/Text.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+TfrmCambiaPassword *frmCambiaPassword = nullptr;
+
+namespace {
+
+struct Caption
+{
+    const char *name;
+    QPoint place;
+    const char *text;
+};
+
+const Caption kCaptions[] = {
+    {"lblRigo01", {98, 54}, "Per cambiare la password, compilare i campi"},
+    {"lblRigo02", {98, 70}, "sottostanti e premere il pulsante OK."},
+    {"lblRigo05", {16, 108}, "Vecchia PW:"},
+    {"lblRigo06", {16, 164}, "Nuova PW:"},
+    {"lblRigo07", {16, 220}, "Conferma nuova PW:"},
+};
+
+struct FieldDesign
+{
+    const char *edit;
+    const char *frame;
+    int top; // of the frame; the box lies 4 pixels inside it
+};
+
+// In tab order.
+const FieldDesign kFields[] = {
+    {"txtPasswordOld", "effPasswordOld", 125},
+    {"txtPasswordNew", "effPasswordNew", 181},
+    {"txtConferma", "effConferma", 237},
+};
+
+} // namespace
+
+TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
+    : Form(owner)
+{
+    setObjectName(QStringLiteral("frmCambiaPassword"));
+    setCaption(QStringLiteral(" Modifica Password"));
+    DialogFrame::fixSingleBorder(this, 434, 371);
+    QWidget *pan = createContainer(410, 341);
+
+    auto *sfondo = new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 393, 273), Qt::white);
+    sfondo->setGradient(QColor(0xBE, 0x9C, 0x9C), Qt::white);
+    new Shape(pan, QStringLiteral("shpTitolo"), QRect(16, 16, 377, 81), Qt::white);
+    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 24, 60, 63));
+    logo->loadArtwork(QStringLiteral("cambiapassword_imgLogo"));
+    auto *titolo = new ImageBox(pan, QStringLiteral("imgTitolo"), QRect(98, 26, 216, 26));
+    titolo->loadArtwork(QStringLiteral("cambiapassword_imgTitolo"));
+    new Shape(pan, QStringLiteral("shpChiave"), QRect(312, 104, 81, 169), Qt::white);
+    auto *chiave = new ImageBox(pan, QStringLiteral("imgChiave"), QRect(326, 132, 54, 114));
+    chiave->loadArtwork(QStringLiteral("cambiapassword_imgChiave"));
+
+    const QFont verdana = Controls::font(QStringLiteral("Verdana"), 11);
+    for (const Caption &c : kCaptions) {
+        QLabel *label = Controls::label(pan, QString::fromLatin1(c.name), QRect(c.place, QSize(1, 1)),
+                                        QString::fromUtf8(c.text), verdana, Qt::AlignLeft | Qt::AlignTop);
+        label->adjustSize();
+    }
+
+    for (int f = 0; f < FieldCount; ++f) {
+        const FieldDesign &d = kFields[f];
+        m_frames[f] = new Shape(pan, QString::fromLatin1(d.frame), QRect(12, d.top, 288, 30), Qt::yellow);
+        m_frames[f]->setBorder(QColor(0xFF, 0xFF, 0x99), 2);
+        m_frames[f]->hide();
+        m_edits[f] = new EditBox(pan, QString::fromLatin1(d.edit), QRect(16, d.top + 4, 280, 22));
+        m_edits[f]->setEchoMode(QLineEdit::Password);
+        m_edits[f]->setFont(Controls::font(QStringLiteral("Verdana"), 14, true));
+        m_edits[f]->installEventFilter(this);
+    }
+
+    const QFont buttonFont = Controls::font(QStringLiteral("Verdana"), 12);
+    QPushButton *esci = Controls::button(pan, QStringLiteral("cmdEsci"), QRect(8, 294, 161, 33), QStringLiteral("Chiudi"), buttonFont);
+    m_cmdOK = Controls::button(pan, QStringLiteral("cmdOK"), QRect(240, 294, 161, 33), QStringLiteral("OK"), buttonFont);
+    m_cmdOK->setEnabled(false);
+    setTabOrder(m_edits[Old], m_edits[New]);
+    setTabOrder(m_edits[New], m_edits[Conferma]);
+    setTabOrder(m_edits[Conferma], esci);
+    setTabOrder(esci, m_cmdOK);
+
+    m_lblMemory = new QLabel(pan);
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->hide();
+
+    using Self = TfrmCambiaPassword;
+    struct Handlers
+    {
+        void (Self::*change)();
+        void (Self::*keyUp)(int);
+        void (Self::*keyDown)(int);
+        void (Self::*exit)();
+    };
+    const Handlers handlers[FieldCount] = {
+        {&Self::txtPasswordOldChange, &Self::txtPasswordOldKeyUp, &Self::txtPasswordOldKeyDown, &Self::txtPasswordOldExit},
+        {&Self::txtPasswordNewChange, &Self::txtPasswordNewKeyUp, &Self::txtPasswordNewKeyDown, &Self::txtPasswordNewExit},
+        {&Self::txtConfermaChange, &Self::txtConfermaKeyUp, &Self::txtConfermaKeyDown, &Self::txtConfermaExit},
+    };
+    for (int f = 0; f < FieldCount; ++f) {
+        connect(m_edits[f], &QLineEdit::textChanged, this, handlers[f].change);
+        connect(m_edits[f], &EditBox::keyUp, this, handlers[f].keyUp);
+        connect(m_edits[f], &EditBox::keyDown, this, handlers[f].keyDown);
+        connect(m_edits[f], &EditBox::exited, this, handlers[f].exit);
+    }
+    connect(m_cmdOK, &QPushButton::clicked, this, &Self::cmdOKClick);
+    connect(esci, &QPushButton::clicked, this, &Self::cmdEsciClick);
+}
+
+void TfrmCambiaPassword::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    if (!m_centered) {
+        DialogFrame::centerOnScreen(this);
+        m_centered = true;
+    }
+    FormShow();
+}
+
+bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_edits[Old])
+            txtPasswordOldEnter();
+        else if (watched == m_edits[New])
+            txtPasswordNewEnter();
+        else if (watched == m_edits[Conferma])
+            txtConfermaEnter();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void TfrmCambiaPassword::FormShow()
+{
+    for (EditBox *e : m_edits)
+        e->clear();
+    m_lblMemory->clear();
+    m_edits[Old]->setFocus();
+}
+
+void TfrmCambiaPassword::updateOK()
+{
+    bool all = true;
+    for (EditBox *e : m_edits)
+        all = all && !Text::trim(e->text()).isEmpty();
+    m_cmdOK->setEnabled(all);
+}
+
+void TfrmCambiaPassword::returnMovesOn(Field f, int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        m_edits[(f + 1) % FieldCount]->setFocus();
+}
+
+void TfrmCambiaPassword::setFrame(Field f, bool visible)
+{
+    m_frames[f]->setVisible(visible);
+}
+
+void TfrmCambiaPassword::txtPasswordOldChange() { updateOK(); }
+void TfrmCambiaPassword::txtPasswordOldKeyUp(int) { updateOK(); }
+void TfrmCambiaPassword::txtPasswordOldKeyDown(int key) { returnMovesOn(Old, key); }
+void TfrmCambiaPassword::txtPasswordOldEnter() { setFrame(Old, true); }
+void TfrmCambiaPassword::txtPasswordOldExit() { setFrame(Old, false); }
+void TfrmCambiaPassword::txtPasswordNewChange() { updateOK(); }
+void TfrmCambiaPassword::txtPasswordNewKeyUp(int) { updateOK(); }
+void TfrmCambiaPassword::txtPasswordNewKeyDown(int key) { returnMovesOn(New, key); }
+void TfrmCambiaPassword::txtPasswordNewEnter() { setFrame(New, true); }
+void TfrmCambiaPassword::txtPasswordNewExit() { setFrame(New, false); }
+void TfrmCambiaPassword::txtConfermaChange() { updateOK(); }
+void TfrmCambiaPassword::txtConfermaKeyUp(int) { updateOK(); }
+void TfrmCambiaPassword::txtConfermaKeyDown(int key) { returnMovesOn(Conferma, key); }
+void TfrmCambiaPassword::txtConfermaEnter() { setFrame(Conferma, true); }
+void TfrmCambiaPassword::txtConfermaExit() { setFrame(Conferma, false); }
+
+void TfrmCambiaPassword::changeFailed()
+{
+    Messages::showMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di modifica "
+                                         "della password. Si consiglia di reinstallare il software."));
+}
+
+void TfrmCambiaPassword::cmdOKClick()
+{
+    try {
+        m_lblMemory->setText(PasswordFile::readStored());
+        m_lblMemory->setText(TCrypt::Desencripta(m_lblMemory->text()));
+    } catch (const std::exception &) {
+        changeFailed();
+        return;
+    }
+    if (Text::trim(m_lblMemory->text()) != PasswordFile::normalise(m_edits[Old]->text())) {
+        Messages::showMessage(QStringLiteral("Attenzione: vecchia password errata."));
+        m_edits[Old]->clear();
+        m_edits[Old]->setFocus();
+        return;
+    }
+    // Compared as typed: a confirmation that differs only in letter case is not a confirmation.
+    if (Text::trim(m_edits[New]->text()) != Text::trim(m_edits[Conferma]->text())) {
+        Messages::showMessage(QStringLiteral("Attenzione: la nuova password non è stata confermata correttamente. "
+                                             "E' necessario reinserire entrambi i valori."));
+        m_edits[New]->clear();
+        m_edits[Conferma]->clear();
+        m_edits[New]->setFocus();
+        return;
+    }
+    m_lblMemory->setText(PasswordFile::normalise(m_edits[New]->text()));
+    m_lblMemory->setText(TCrypt::Encripta(m_lblMemory->text()));
+    bool written = false;
+    try {
+        written = PasswordFile::writeStored(Text::trim(m_lblMemory->text()));
+    } catch (const std::exception &) {
+        written = false;
+    }
+    if (!written) {
+        changeFailed();
+        return;
+    }
+    Messages::showMessage(QStringLiteral("Modifica della password completata con successo."));
+    close();
+}
+
+void TfrmCambiaPassword::cmdEsciClick()
+{
+    close();
+}
+
+void TfrmCambiaPassword::FormClose()
+{
+    frmPassword->txtPassword()->clear();
+    frmPassword->lblMemory()->clear();
+    frmPassword->Show();
+    frmPassword->txtPassword()->setFocus();
+}

@@ -1,0 +1,110 @@
+#include "app/TfrmGuida.h"
+
+#include "app/LinkColors.h"
+#include "app/TMisc.h"
+#include "platform/AppPaths.h"
+#include "platform/Controls.h"
+#include "platform/DialogFrame.h"
+#include "platform/ImageBox.h"
+#include "platform/Shape.h"
+#include "platform/TextLink.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <memory>
+
+TfrmGuida *frmGuida = nullptr;
+
+TfrmGuida::TfrmGuida(QWidget *owner)
+    : Form(owner)
+{
+    setObjectName(QStringLiteral("frmGuida"));
+    setCaption(QStringLiteral(" Guida all'utilizzo del software"));
+    DialogFrame::fixSingleBorder(this, 670, 572);
+    setGradient(Qt::white, QColor(0xBF, 0xD8, 0xEF));
+    QWidget *pan = createContainer(642, 540);
+
+    new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 625, 89), Qt::white);
+    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 16, 587, 69));
+    logo->loadArtwork(QStringLiteral("guida_imgLogo"));
+
+    m_lblTitolo = Controls::label(pan, QStringLiteral("lblTitolo"), QRect(8, 104, 1, 1),
+                                  QStringLiteral("Argomento della guida."), Controls::font(QStringLiteral("Arial"), 16, true),
+                                  Qt::AlignLeft | Qt::AlignTop, QColor(0xDC, 0x14, 0x3C));
+    m_lblTitolo->adjustSize();
+
+    m_txtGuida = new QPlainTextEdit(pan);
+    m_txtGuida->setObjectName(QStringLiteral("txtGuida"));
+    m_txtGuida->setGeometry(8, 128, 625, 350);
+    m_txtGuida->setReadOnly(true);
+    m_txtGuida->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txtGuida->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtGuida->setFont(Controls::font(QStringLiteral("Verdana"), 12, true));
+
+    auto *pdf = new ImageBox(pan, QStringLiteral("imgPDF"), QRect(8, 496, 27, 27));
+    pdf->loadArtwork(QStringLiteral("guida_imgPDF"));
+    pdf->setClickable(true);
+    m_lnkWeb = new TextLink(pan, QStringLiteral("lnkWeb"), QPoint(44, 500), QStringLiteral("Visualizza guida in formato PDF"),
+                            Controls::font(QStringLiteral("Tahoma"), 14), LinkColors::normal());
+    m_lnkWeb->attachIcon(pdf);
+
+    QPushButton *chiudi = Controls::button(pan, QStringLiteral("btnChiudi"), QRect(472, 488, 161, 41),
+                                           QStringLiteral("Chiudi"), Controls::font(QStringLiteral("Verdana"), 12));
+
+    connect(chiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
+    connect(m_lnkWeb, &TextLink::clicked, this, &TfrmGuida::lnkWebClick);
+    connect(m_lnkWeb, &TextLink::mouseDown, this, &TfrmGuida::lnkWebMouseDown);
+    connect(m_lnkWeb, &TextLink::mouseUp, this, &TfrmGuida::lnkWebMouseUp);
+}
+
+QString TfrmGuida::guidaText() const
+{
+    return m_txtGuida->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void TfrmGuida::setGuidaText(const QString &text)
+{
+    // The memo keeps lines, not line ends: CR LF is one line break.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_txtGuida->setPlainText(lines);
+}
+
+void TfrmGuida::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    DialogFrame::centerOnScreen(this);
+}
+
+void TfrmGuida::btnChiudiClick()
+{
+    close();
+}
+
+void TfrmGuida::lnkWebClick()
+{
+    m_lnkWeb->setColor(LinkColors::normal());
+    TMisc::Open(QLatin1Char('"') + AppPaths::exeFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
+}
+
+void TfrmGuida::lnkWebMouseDown()
+{
+    m_lnkWeb->setColor(LinkColors::pressed());
+}
+
+void TfrmGuida::lnkWebMouseUp()
+{
+    m_lnkWeb->setColor(LinkColors::normal());
+}
+
+void openHelpTopic(QWidget *owner, HelpTopic topic)
+{
+    auto guida = std::make_unique<TfrmGuida>(owner);
+    guida->lblTitolo()->setText(HelpTopics::title(topic));
+    guida->lblTitolo()->adjustSize();
+    guida->setGuidaText(HelpTopics::text(topic));
+    guida->showModal();
+}

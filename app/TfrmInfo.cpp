@@ -1,0 +1,82 @@
+#include "app/TfrmInfo.h"
+
+#include "app/LinkColors.h"
+#include "app/Maker.h"
+#include "app/TMisc.h"
+#include "platform/Controls.h"
+#include "platform/DialogFrame.h"
+#include "platform/ImageBox.h"
+#include "platform/Shape.h"
+#include "platform/TextLink.h"
+
+#include <QPushButton>
+
+TfrmInfo *frmInfo = nullptr;
+
+TfrmInfo::TfrmInfo(QWidget *owner)
+    : Form(owner)
+{
+    setObjectName(QStringLiteral("frmInfo"));
+    setCaption(QStringLiteral(" Informazioni su Velmarin"));
+    DialogFrame::fixSingleBorder(this, 473, 579);
+    setGradient(Qt::black, Qt::white);
+
+    // The panel sits at a fixed place, not centred. The close button lies below
+    // its 490 pixels of design height, so the panel is made tall enough to hold it.
+    auto *pan = new QWidget(this);
+    pan->setObjectName(QStringLiteral("panContainer"));
+    pan->setGeometry(15, 15, 442, 504 + 41);
+    new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 425, 72), Qt::white);
+    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 16, 392, 54));
+    logo->loadArtwork(QStringLiteral("info_imgLogo"));
+    QPushButton *chiudi = Controls::button(pan, QStringLiteral("btnChiudi"), QRect(280, 504, 161, 41),
+                                           QStringLiteral("Chiudi"), Controls::font(QStringLiteral("Verdana"), 12));
+
+    auto *email = new ImageBox(this, QStringLiteral("imgEmail"), QRect(15, 531, 23, 16));
+    email->loadArtwork(QStringLiteral("info_imgEmail"));
+    email->setClickable(true);
+    m_lnkWeb = new TextLink(this, QStringLiteral("lnkWeb"), QPoint(46, 528), Maker::email(),
+                            Controls::font(QStringLiteral("Tahoma"), 14), LinkColors::normal());
+    m_lnkWeb->attachIcon(email);
+
+    connect(chiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
+    connect(m_lnkWeb, &TextLink::clicked, this, &TfrmInfo::lnkWebClick);
+    connect(m_lnkWeb, &TextLink::mouseDown, this, &TfrmInfo::lnkWebMouseDown);
+    connect(m_lnkWeb, &TextLink::mouseUp, this, &TfrmInfo::lnkWebMouseUp);
+}
+
+QString TfrmInfo::mailLink()
+{
+    // Subject and body as they stand: the mail program reads them unencoded.
+    return QLatin1Char('"') + QStringLiteral("mailto:") + Maker::email() + QStringLiteral("?subject=")
+           + QStringLiteral("Software Velmarin") + QStringLiteral("&body=")
+           + QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:")
+           + QLatin1Char('"');
+}
+
+void TfrmInfo::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    DialogFrame::centerOnScreen(this);
+}
+
+void TfrmInfo::btnChiudiClick()
+{
+    close();
+}
+
+void TfrmInfo::lnkWebClick()
+{
+    m_lnkWeb->setColor(LinkColors::normal());
+    TMisc::Open(mailLink());
+}
+
+void TfrmInfo::lnkWebMouseDown()
+{
+    m_lnkWeb->setColor(LinkColors::pressed());
+}
+
+void TfrmInfo::lnkWebMouseUp()
+{
+    m_lnkWeb->setColor(LinkColors::normal());
+}

@@ -1,0 +1,194 @@
+#include "app/TfrmPassword.h"
+
+#include "app/PasswordFile.h"
+#include "app/TCrypt.h"
+#include "app/TfrmAvvio.h"
+#include "app/TfrmCambiaPassword.h"
+#include "platform/Controls.h"
+#include "platform/DialogFrame.h"
+#include "platform/EditBox.h"
+#include "platform/ImageBox.h"
+#include "platform/Messages.h"
+#include "platform/Shape.h"
+#include "platform/Text.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <exception>
+
+TfrmPassword *frmPassword = nullptr;
+
+namespace {
+
+const QColor kCrimson(0xDC, 0x14, 0x3C);
+
+struct Line
+{
+    const char *name;
+    QPoint place;
+    const char *text;
+    int pixels;
+    bool crimson;
+};
+
+const Line kLines[] = {
+    {"lblRigo01", {98, 54}, "E' possibile proteggere l'accesso al programma", 11, false},
+    {"lblRigo02", {98, 70}, "con una password di propria scelta.", 11, false},
+    {"lblRigo03", {26, 112}, "Per il primo accesso dopo ogni installazione del software,", 12, true},
+    {"lblRigo04", {26, 134}, "usare la password \"brolvimastepur\" (senza le virgolette).", 12, true},
+    {"lblRigo05", {82, 200}, "Immettere la password e premere OK.", 12, false},
+};
+
+} // namespace
+
+TfrmPassword::TfrmPassword(QWidget *owner)
+    : Form(owner)
+{
+    setObjectName(QStringLiteral("frmPassword"));
+    setCaption(QStringLiteral(" Velmarin - Accesso al programma"));
+    DialogFrame::fixSingleBorder(this, 434, 419);
+    QWidget *pan = createContainer(410, 392);
+
+    auto *sfondo = new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 393, 273), Qt::white);
+    sfondo->setGradient(QColor(0xBE, 0x9C, 0x9C), Qt::white);
+    new Shape(pan, QStringLiteral("shpTitolo"), QRect(16, 16, 377, 81), Qt::white);
+    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 24, 60, 63));
+    logo->loadArtwork(QStringLiteral("password_imgLogo"));
+    auto *titolo = new ImageBox(pan, QStringLiteral("imgTitolo"), QRect(96, 25, 261, 28));
+    titolo->loadArtwork(QStringLiteral("password_imgTitolo"));
+    new Shape(pan, QStringLiteral("shpAvviso"), QRect(16, 104, 377, 57), Qt::white);
+    new Shape(pan, QStringLiteral("shpPadlock"), QRect(16, 200, 57, 46), Qt::white);
+    auto *padlock = new ImageBox(pan, QStringLiteral("imgPadlock"), QRect(26, 208, 33, 30));
+    padlock->loadArtwork(QStringLiteral("password_imgPadlock"));
+
+    for (const Line &l : kLines) {
+        QLabel *label = Controls::label(pan, QString::fromLatin1(l.name), QRect(l.place, QSize(1, 1)),
+                                        QString::fromUtf8(l.text), Controls::font(QStringLiteral("Verdana"), l.pixels),
+                                        Qt::AlignLeft | Qt::AlignTop, l.crimson ? kCrimson : QColor(Qt::black));
+        label->adjustSize();
+    }
+
+    m_effPassword = new Shape(pan, QStringLiteral("effPassword"), QRect(78, 218, 260, 30), Qt::yellow);
+    m_effPassword->setBorder(QColor(0xFF, 0xFF, 0x99), 2);
+    m_effPassword->hide();
+    m_txtPassword = new EditBox(pan, QStringLiteral("txtPassword"), QRect(82, 222, 252, 22));
+    m_txtPassword->setEchoMode(QLineEdit::Password);
+    m_txtPassword->setFont(Controls::font(QStringLiteral("Verdana"), 14, true));
+    m_txtPassword->installEventFilter(this);
+
+    const QFont buttonFont = Controls::font(QStringLiteral("Verdana"), 12);
+    m_cmdOK = Controls::button(pan, QStringLiteral("cmdOK"), QRect(344, 216, 49, 33), QStringLiteral("OK"), buttonFont);
+    m_cmdOK->setEnabled(false);
+    QPushButton *esci = Controls::button(pan, QStringLiteral("cmdEsci"), QRect(8, 294, 161, 33), QStringLiteral("Esci"), buttonFont);
+    QPushButton *cambia = Controls::button(pan, QStringLiteral("btnCambiaPassword"), QRect(240, 294, 161, 33),
+                                           QStringLiteral("Cambia Password"), buttonFont);
+    setTabOrder(m_txtPassword, m_cmdOK);
+    setTabOrder(m_cmdOK, esci);
+    setTabOrder(esci, cambia);
+
+    m_lblMemory = new QLabel(pan);
+    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
+    m_lblMemory->hide();
+
+    connect(m_txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
+    connect(m_txtPassword, &EditBox::keyUp, this, &TfrmPassword::txtPasswordKeyUp);
+    connect(m_txtPassword, &EditBox::keyDown, this, &TfrmPassword::txtPasswordKeyDown);
+    connect(m_txtPassword, &EditBox::exited, this, &TfrmPassword::txtPasswordExit);
+    connect(m_cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
+    connect(esci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
+    connect(cambia, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+}
+
+void TfrmPassword::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    if (!m_centered) {
+        DialogFrame::centerOnScreen(this);
+        m_centered = true;
+    }
+    FormShow();
+}
+
+bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtPassword && event->type() == QEvent::FocusIn)
+        txtPasswordEnter();
+    return Form::eventFilter(watched, event);
+}
+
+void TfrmPassword::FormShow()
+{
+    m_txtPassword->setFocus();
+}
+
+void TfrmPassword::updateOK()
+{
+    m_cmdOK->setEnabled(!Text::trim(m_txtPassword->text()).isEmpty());
+}
+
+void TfrmPassword::txtPasswordChange()
+{
+    updateOK();
+}
+
+void TfrmPassword::txtPasswordKeyUp(int)
+{
+    updateOK();
+}
+
+void TfrmPassword::txtPasswordKeyDown(int key)
+{
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !Text::trim(m_txtPassword->text()).isEmpty())
+        cmdOKClick();
+}
+
+void TfrmPassword::txtPasswordEnter()
+{
+    m_effPassword->show();
+}
+
+void TfrmPassword::txtPasswordExit()
+{
+    m_effPassword->hide();
+}
+
+void TfrmPassword::cmdOKClick()
+{
+    try {
+        m_lblMemory->setText(PasswordFile::readStored());
+        m_lblMemory->setText(TCrypt::Desencripta(m_lblMemory->text()));
+    } catch (const std::exception &) {
+        Messages::showMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
+                                             "della password. Si consiglia di reinstallare il software."));
+        return;
+    }
+    if (Text::trim(m_lblMemory->text()) == PasswordFile::normalise(m_txtPassword->text())) {
+        frmAvvio->Show();
+        frmPassword->Hide();
+        return;
+    }
+    Messages::warning(QStringLiteral("Attenzione: password errata."));
+    m_txtPassword->clear();
+    m_txtPassword->setFocus();
+}
+
+void TfrmPassword::cmdEsciClick()
+{
+    close();
+    QCoreApplication::quit();
+}
+
+void TfrmPassword::btnCambiaPasswordClick()
+{
+    frmCambiaPassword->Show();
+    frmPassword->Hide();
+}
+
+// The login has no way back once closed: closing it any other way ends the program too.
+void TfrmPassword::FormClose()
+{
+    QCoreApplication::quit();
+}

@@ -1,0 +1,45 @@
+#pragma once
+#include "platform/Form.h"
+
+class EditBox;
+class QLabel;
+class QPushButton;
+class Shape;
+
+// The login window, the application's main window: one password for everybody.
+class TfrmPassword : public Form
+{
+    Q_OBJECT
+public:
+    explicit TfrmPassword(QWidget *owner = nullptr);
+
+    EditBox *txtPassword() const { return m_txtPassword; }
+    QLabel *lblMemory() const { return m_lblMemory; }
+
+public slots:
+    void FormShow();
+    void txtPasswordChange();
+    void txtPasswordKeyUp(int key);
+    void txtPasswordKeyDown(int key);
+    void txtPasswordEnter();
+    void txtPasswordExit();
+    void cmdOKClick();
+    void cmdEsciClick();
+    void btnCambiaPasswordClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void FormClose() override;
+
+private:
+    void updateOK();
+
+    EditBox *m_txtPassword = nullptr;
+    Shape *m_effPassword = nullptr;
+    QPushButton *m_cmdOK = nullptr;
+    QLabel *m_lblMemory = nullptr;
+    bool m_centered = false;
+};
+
+extern TfrmPassword *frmPassword;

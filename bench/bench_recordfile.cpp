@@ -1,0 +1,149 @@
+// Record file throughput: 100,000 cards written one by one, then counted and
+// read back in file order, beside one plain sequential read of the same file.
+#include "archive/Scheda.h"
+#include "platform/RecordFile.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kCards = 100000;
+
+double perSecond(qint64 count, qint64 nsecs)
+{
+    return nsecs > 0 ? double(count) * 1e9 / double(nsecs) : 0.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid()) {
+        std::fprintf(stderr, "no temporary folder\n");
+        return 1;
+    }
+    const QString path = dir.filePath(QStringLiteral("Etichette.pro"));
+
+    // Write: each card appended at the end (seek to the count, write) in one open file;
+    // saves that open and close the file for every card are measured at the end.
+    TScheda card;
+    QElapsedTimer t;
+    t.start();
+    try {
+        RecordFile file(path, TScheda::Size);
+        file.open();
+        for (int n = 1; n <= kCards; ++n) {
+            card.setText(TScheda::Nome, QStringLiteral("Articolo %1").arg(n));
+            card.setText(TScheda::Note, QStringLiteral("Nota della scheda numero %1, caffè e €").arg(n));
+            card.setText(TScheda::Titolo01, QStringLiteral("Prezzo"));
+            card.setText(TScheda::Valore01, QStringLiteral("€ %1,00").arg(n % 100));
+            file.seek(file.count());
+            file.write(card.bytes());
+        }
+        file.close();
+    } catch (const RecordFileError &e) {
+        std::fprintf(stderr, "write failed: %s\n", e.what());
+        return 1;
+    }
+    const qint64 writeNs = t.nsecsElapsed();
+
+    // Count and read all in file order, decoding every field as the readers do.
+    qint64 count = 0;
+    qint64 read = 0;
+    qint64 chars = 0;
+    t.restart();
+    try {
+        RecordFile file(path, TScheda::Size);
+        file.open();
+        count = file.count();
+        TScheda s;
+        while (!file.atEnd()) {
+            file.read(s.bytes());
+            for (int f = 0; f < TScheda::FieldCount; ++f)
+                chars += s.text(TScheda::Field(f)).size();
+            ++read;
+        }
+        file.close();
+    } catch (const RecordFileError &e) {
+        std::fprintf(stderr, "read failed: %s\n", e.what());
+        return 1;
+    }
+    const qint64 readNs = t.nsecsElapsed();
+
+    // The same read without decoding: records only.
+    t.restart();
+    qint64 rawRead = 0;
+    {
+        RecordFile file(path, TScheda::Size);
+        file.open();
+        QByteArray rec;
+        while (!file.atEnd()) {
+            file.read(rec);
+            ++rawRead;
+        }
+    }
+    const qint64 rawNs = t.nsecsElapsed();
+
+    // One plain sequential read of the whole file.
+    t.restart();
+    qint64 bytes = 0;
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return 1;
+        QByteArray chunk;
+        for (;;) {
+            chunk = f.read(1 << 20);
+            if (chunk.isEmpty())
+                break;
+            bytes += chunk.size();
+        }
+    }
+    const qint64 plainNs = t.nsecsElapsed();
+
+    // A handful of saves as the archive window does them: open, count, write, close per card.
+    constexpr int kSaves = 1000;
+    t.restart();
+    try {
+        for (int n = 0; n < kSaves; ++n) {
+            RecordFile file(path, TScheda::Size);
+            file.open();
+            file.seek(file.count());
+            file.write(card.bytes());
+            file.close();
+        }
+    } catch (const RecordFileError &e) {
+        std::fprintf(stderr, "save failed: %s\n", e.what());
+        return 1;
+    }
+    const qint64 savesNs = t.nsecsElapsed();
+
+    if (count != kCards || read != kCards || rawRead != kCards || bytes != qint64(kCards) * TScheda::Size) {
+        std::fprintf(stderr, "unexpected file: %lld cards, %lld read, %lld bytes\n", count, read, bytes);
+        return 1;
+    }
+
+    QTextStream out(stdout);
+    out << "Record file benchmark: " << kCards << " cards of " << TScheda::Size << " bytes ("
+        << QString::number(double(bytes) / 1e6, 'f', 1) << " MB)\n";
+    out << QStringLiteral("  write (append one by one):      %1 ms  %2 cards/s\n")
+               .arg(writeNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, writeNs), 12, 'f', 0);
+    out << QStringLiteral("  count + read all, decoded:      %1 ms  %2 cards/s\n")
+               .arg(readNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, readNs), 12, 'f', 0);
+    out << QStringLiteral("  count + read all, records only: %1 ms  %2 cards/s\n")
+               .arg(rawNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, rawNs), 12, 'f', 0);
+    out << QStringLiteral("  plain sequential read of file:  %1 ms  %2 cards/s equivalent\n")
+               .arg(plainNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, plainNs), 12, 'f', 0);
+    out << QStringLiteral("  saves as the window does them:  %1 ms  %2 saves/s (%3 saves, open+count+write+close)\n")
+               .arg(savesNs / 1e6, 9, 'f', 1).arg(perSecond(kSaves, savesNs), 12, 'f', 0).arg(kSaves);
+    out << "  (decoded " << chars << " characters)\n";
+    return 0;
+}

@@ -1,0 +1,972 @@
+#include "app/Startup.h"
+#include "app/TfrmAvvio.h"
+#include "archive/ArchiveFiles.h"
+#include "archive/Scheda.h"
+#include "archive/TfrmArchivioDati.h"
+#include "platform/EditBox.h"
+#include "platform/ImageBox.h"
+#include "platform/Images.h"
+#include "platform/RecordFile.h"
+#include "platform/testing/ScriptedFileDialogs.h"
+#include "platform/testing/ScriptedMessages.h"
+#include "platform/testing/TestFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <memory>
+
+using Messages::Type;
+
+namespace {
+
+constexpr int R = TScheda::Size;
+
+const QString kAccessError = QStringLiteral(
+    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
+const QString kEmpty = QStringLiteral("L'archivio non contiene nessuna scheda.");
+const QString kAppended = QStringLiteral("La scheda corrente è stata inserita in archivio.");
+const QString kOverwritten = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kNoName = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome dell'etichetta.");
+
+TfrmArchivioDati *W() { return frmArchivioDati; }
+EditBox *edit(TScheda::Field f) { return frmArchivioDati->edit(f); }
+QString lbl() { return frmArchivioDati->lblPosizione()->text(); }
+
+QLabel *preview(TScheda::Field f)
+{
+    return frmArchivioDati->findChild<QLabel *>(QStringLiteral("tit") + TScheda::name(f));
+}
+
+QWidget *control(const QString &name)
+{
+    auto *w = frmArchivioDati->findChild<QWidget *>(name);
+    if (!w)
+        qWarning("no control %s", qPrintable(name));
+    return w;
+}
+
+void click(const QString &name)
+{
+    QWidget *w = control(name);
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// Moves the mouse over a control (mouse tracking is on for the window's controls).
+void hover(QWidget *w, QPointF pos = {})
+{
+    if (pos.isNull())
+        pos = QPointF(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Card n: every field says which field of which card it is.
+TScheda card(int n)
+{
+    TScheda s;
+    for (int f = 0; f < TScheda::FieldCount; ++f)
+        s.setText(TScheda::Field(f), QStringLiteral("%1 %2").arg(TScheda::name(TScheda::Field(f))).arg(n));
+    s.setText(TScheda::Nome, QStringLiteral("Scheda %1").arg(n));
+    return s;
+}
+
+void writeCards(int count)
+{
+    QByteArray bytes;
+    for (int n = 1; n <= count; ++n)
+        bytes += card(n).bytes();
+    writeAll(ArchiveFiles::recordFile(), bytes);
+}
+
+TScheda recordAt(int k)
+{
+    TScheda s;
+    s.bytes() = readAll(ArchiveFiles::recordFile()).mid((k - 1) * R, R);
+    return s;
+}
+
+QImage solid(int w, int h, const QColor &c)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+bool near(QRgb a, QRgb b, int tolerance = 40)
+{
+    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
+        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
+}
+
+// What a picture looks like once written as JPEG: laid on white.
+QImage onWhite(const QImage &img, const QSize &size)
+{
+    QImage out(size, QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter p(&out);
+    p.drawImage(0, 0, img);
+    return out;
+}
+
+qreal meanAbsDiff(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (x.size() != y.size())
+        return 255;
+    qint64 sum = 0;
+    for (int j = 0; j < x.height(); ++j)
+        for (int i = 0; i < x.width(); ++i) {
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return qreal(sum) / (3.0 * x.width() * x.height());
+}
+
+bool showsPlaceholder(ImageBox *box)
+{
+    return box->bitmap() == frmArchivioDati->imgBianco()->bitmap();
+}
+
+QStringList folderEntries(const QString &path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+// Makes the record file unusable: a folder where the file should be, or the
+// program's folder moved under a plain file.
+void breakArchive(const QString &how, TestFolder &dir)
+{
+    if (how == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Etichette.pro")));
+    } else {
+        writeAll(dir.file(QStringLiteral("plainfile")), QByteArray("x"));
+        AppPaths::overrideExeFolder(dir.file(QStringLiteral("plainfile")));
+    }
+}
+
+} // namespace
+
+class TstArchive : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestFolder> m_dir;
+    std::unique_ptr<ScriptedMessages> m_msgs;
+    std::unique_ptr<ScriptedFileDialogs> m_dialogs;
+
+    void openArchive()
+    {
+        frmArchivioDati->Show();
+        QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
+    }
+    void fill(const QString &suffix)
+    {
+        for (int f = 0; f < TScheda::FieldCount; ++f)
+            edit(TScheda::Field(f))->setText(TScheda::name(TScheda::Field(f)) + suffix);
+    }
+    QStringList texts() const
+    {
+        QStringList out;
+        for (int f = 0; f < TScheda::FieldCount; ++f)
+            out << edit(TScheda::Field(f))->text();
+        return out;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void openingShowsNewCard();
+    void maxLengths();
+
+    void saveAppendsThenOverwrites();
+    void saveWithoutName_data();
+    void saveWithoutName();
+    void saveOverwritesLoadedCard();
+    void saveBeyondTheEnd();
+    void saveFailure_data();
+    void saveFailure();
+
+    void navigationInEmptyArchive_data();
+    void navigationInEmptyArchive();
+    void navigationWithThreeCards_data();
+    void navigationWithThreeCards();
+    void navigationOnAnEmptiedFile();
+    void navigationFailure_data();
+    void navigationFailure();
+    void navigationShowsCardAndPreview();
+    void navigationLoadsPhotoOrPlaceholder();
+    void damagedRecordFile();
+
+    void newCard();
+    void duplicate();
+
+    void livePreviewWhileTyping();
+    void returnRing_data();
+    void returnRing();
+    void hints_data();
+    void hints();
+    void closeReturnsToMainMenu();
+
+    void photoFileAtSaveIsStretched();
+    void placeholderPhotoAtSave();
+    void photoSaveFailure();
+    void photoNameIgnoresBlanks();
+};
+
+void TstArchive::init()
+{
+    m_dir = std::make_unique<TestFolder>();
+    m_msgs = std::make_unique<ScriptedMessages>();
+    m_dialogs = std::make_unique<ScriptedFileDialogs>();
+    Startup::createWindows();
+    QVERIFY(frmArchivioDati);
+    QVERIFY(frmAvvio);
+}
+
+void TstArchive::cleanup()
+{
+    Startup::destroyWindows();
+    m_dialogs.reset();
+    m_msgs.reset();
+    m_dir.reset();
+}
+
+void TstArchive::openingShowsNewCard()
+{
+    frmAvvio->Show();
+    QTest::mouseClick(frmAvvio->findChild<QWidget *>(QStringLiteral("btnArchivioDati")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
+    QVERIFY(!frmAvvio->isVisible());
+    QCOMPARE(W()->panInfo()->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
+
+    // Leave a shown card with edits and a photo behind, then reopen.
+    writeCards(2);
+    click(QStringLiteral("cmdUltimo"));
+    QCOMPARE(lbl(), QStringLiteral("2"));
+    W()->imgFoto()->setBitmap(solid(50, 40, Qt::red));
+    W()->imgProdotto()->setBitmap(solid(50, 40, Qt::red));
+    edit(TScheda::Note)->setFocus();
+    click(QStringLiteral("btnEsci"));
+    QVERIFY(!W()->isVisible());
+    QTest::mouseClick(frmAvvio->findChild<QWidget *>(QStringLiteral("imgArchivioDati")), Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
+
+    for (int f = 0; f < TScheda::FieldCount; ++f) {
+        QCOMPARE(edit(TScheda::Field(f))->text(), QString());
+        if (f != TScheda::Note)
+            QCOMPARE(preview(TScheda::Field(f))->text(), QString());
+    }
+    QCOMPARE(lbl(), QString());
+    QVERIFY(showsPlaceholder(W()->imgFoto()));
+    QVERIFY(showsPlaceholder(W()->imgProdotto()));
+    QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
+    QVERIFY(m_msgs->shown.isEmpty());
+}
+
+void TstArchive::maxLengths()
+{
+    QCOMPARE(edit(TScheda::Nome)->maxLength(), 50);
+    QCOMPARE(edit(TScheda::Note)->maxLength(), 250);
+    for (int n = 0; n < 8; ++n) {
+        QCOMPARE(edit(TScheda::Field(TScheda::Titolo01 + n))->maxLength(), 50);
+        QCOMPARE(edit(TScheda::Field(TScheda::Valore01 + n))->maxLength(), 30);
+    }
+}
+
+void TstArchive::saveAppendsThenOverwrites()
+{
+    writeCards(7);
+    const QByteArray seven = readAll(ArchiveFiles::recordFile());
+    openArchive();
+    fill(QStringLiteral(" nuova"));
+    edit(TScheda::Nome)->setText(QStringLiteral("  Vino rosso  "));
+    edit(TScheda::Valore02)->setText(QStringLiteral("€ 12,50"));
+    edit(TScheda::Valore03)->setFocus();
+
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
+    QCOMPARE(m_msgs->lastType(), Type::Information);
+    QCOMPARE(lbl(), QStringLiteral("8"));
+    QByteArray bytes = readAll(ArchiveFiles::recordFile());
+    QCOMPARE(bytes.size(), 8 * R);
+    QCOMPARE(bytes.left(7 * R), seven);
+    TScheda s = recordAt(8);
+    QCOMPARE(s.bytes().left(11), QByteArray("\x0AVino rosso"));
+    QCOMPARE(s.text(TScheda::Note), QStringLiteral("Note nuova"));
+    QCOMPARE(s.text(TScheda::Titolo08), QStringLiteral("Titolo08 nuova"));
+    QCOMPARE(s.bytes().mid(TScheda::offset(TScheda::Valore02), 8), QByteArray("\x07\x80 12,50"));
+    QVERIFY(QFile::exists(ArchiveFiles::photoFile(QStringLiteral("8"))));
+    // The box keeps what was typed; the focus stays where it was.
+    QCOMPARE(edit(TScheda::Nome)->text(), QStringLiteral("  Vino rosso  "));
+    QCOMPARE(QApplication::focusWidget(), edit(TScheda::Valore03));
+
+    // Saving again overwrites card 8.
+    m_msgs->clear();
+    edit(TScheda::Titolo04)->setText(QStringLiteral("Grado"));
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    QCOMPARE(m_msgs->lastType(), Type::Information);
+    QCOMPARE(lbl(), QStringLiteral("8"));
+    bytes = readAll(ArchiveFiles::recordFile());
+    QCOMPARE(bytes.size(), 8 * R);
+    QCOMPARE(bytes.left(7 * R), seven);
+    QCOMPARE(recordAt(8).text(TScheda::Titolo04), QStringLiteral("Grado"));
+    QCOMPARE(recordAt(8).text(TScheda::Nome), QStringLiteral("Vino rosso"));
+}
+
+void TstArchive::saveWithoutName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blanks only") << QStringLiteral("    ");
+}
+
+void TstArchive::saveWithoutName()
+{
+    QFETCH(QString, name);
+    openArchive();
+    fill(QStringLiteral(" x"));
+    edit(TScheda::Nome)->setText(name);
+    edit(TScheda::Titolo02)->setFocus();
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kNoName});
+    QCOMPARE(m_msgs->lastType(), Type::Warning);
+    QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
+    QCOMPARE(lbl(), QString());
+    // Nothing was opened: not even an empty archive is left behind.
+    QVERIFY(folderEntries(m_dir->path()).isEmpty());
+}
+
+void TstArchive::saveOverwritesLoadedCard()
+{
+    writeCards(3);
+    const QByteArray before = readAll(ArchiveFiles::recordFile());
+    openArchive();
+    // As the search window does: texts, number and photo written into the window.
+    fill(QStringLiteral(" trovata"));
+    W()->lblPosizione()->setText(QStringLiteral("2"));
+    W()->imgFoto()->setBitmap(solid(80, 60, Qt::blue));
+    W()->imgProdotto()->setBitmap(solid(80, 60, Qt::blue));
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    const QByteArray after = readAll(ArchiveFiles::recordFile());
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(after.left(R), before.left(R));
+    QCOMPARE(after.mid(2 * R), before.mid(2 * R));
+    QCOMPARE(recordAt(2).text(TScheda::Nome), QStringLiteral("Nome trovata"));
+    QImage photo;
+    QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("2")), photo));
+    QVERIFY(near(photo.pixel(183, 137), qRgb(0, 0, 255)));
+}
+
+void TstArchive::saveBeyondTheEnd()
+{
+    // The file was shortened from outside while card 5 was shown.
+    writeCards(2);
+    openArchive();
+    fill(QStringLiteral(" cinque"));
+    W()->lblPosizione()->setText(QStringLiteral("5"));
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    QCOMPARE(lbl(), QStringLiteral("5"));
+    const QByteArray bytes = readAll(ArchiveFiles::recordFile());
+    QCOMPARE(bytes.size(), 5 * R);
+    QCOMPARE(bytes.mid(2 * R, 2 * R), QByteArray(2 * R, '\0'));
+    QCOMPARE(recordAt(5).text(TScheda::Nome), QStringLiteral("Nome cinque"));
+}
+
+void TstArchive::saveFailure_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("position");
+    QTest::newRow("folder, new card") << QStringLiteral("folder") << QString();
+    QTest::newRow("folder, card 2") << QStringLiteral("folder") << QStringLiteral("2");
+    QTest::newRow("parent is a file, new card") << QStringLiteral("parent") << QString();
+    QTest::newRow("parent is a file, card 2") << QStringLiteral("parent") << QStringLiteral("2");
+}
+
+void TstArchive::saveFailure()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, position);
+    openArchive();
+    breakArchive(how, *m_dir);
+    const QStringList entries = folderEntries(m_dir->path());
+    fill(QStringLiteral(" x"));
+    W()->lblPosizione()->setText(position);
+    W()->imgFoto()->setBitmap(solid(40, 30, Qt::green));
+    const QStringList typed = texts();
+
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kAccessError});
+    QCOMPARE(m_msgs->lastType(), Type::Error);
+    QCOMPARE(texts(), typed);
+    QCOMPARE(lbl(), position);
+    QCOMPARE(W()->imgFoto()->bitmap(), solid(40, 30, Qt::green));
+    // No byte written anywhere: no record file, no photo file.
+    QCOMPARE(folderEntries(m_dir->path()), entries);
+    if (how == QLatin1String("folder"))
+        QVERIFY(folderEntries(m_dir->file(QStringLiteral("Etichette.pro"))).isEmpty());
+    else
+        QCOMPARE(readAll(m_dir->file(QStringLiteral("plainfile"))), QByteArray("x"));
+}
+
+void TstArchive::navigationInEmptyArchive_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("existing");
+    for (const char *c : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"}) {
+        QTest::addRow("%s, no file", c) << QString::fromLatin1(c) << false;
+        QTest::addRow("%s, empty file", c) << QString::fromLatin1(c) << true;
+    }
+}
+
+void TstArchive::navigationInEmptyArchive()
+{
+    QFETCH(QString, command);
+    QFETCH(bool, existing);
+    if (existing)
+        writeAll(ArchiveFiles::recordFile(), {});
+    openArchive();
+    edit(TScheda::Nome)->setText(QStringLiteral("in corso"));
+    click(command);
+    QCOMPARE(m_msgs->texts(), QStringList{kEmpty});
+    QCOMPARE(m_msgs->lastType(), Type::Information);
+    QCOMPARE(lbl(), QString());
+    QCOMPARE(edit(TScheda::Nome)->text(), QStringLiteral("in corso"));
+    // A missing archive is created empty, by a reader too.
+    QVERIFY(QFileInfo(ArchiveFiles::recordFile()).isFile());
+    QCOMPARE(QFileInfo(ArchiveFiles::recordFile()).size(), 0);
+}
+
+void TstArchive::navigationWithThreeCards_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shown"); // empty: nothing happens
+
+    QTest::newRow("new card, next") << QString() << "cmdAvanti" << "1";
+    QTest::newRow("new card, previous") << QString() << "cmdIndietro" << "1";
+    QTest::newRow("new card, first") << QString() << "cmdPrimo" << "1";
+    QTest::newRow("new card, last") << QString() << "cmdUltimo" << "3";
+    QTest::newRow("card 1, next") << "1" << "cmdAvanti" << "2";
+    QTest::newRow("card 1, previous") << "1" << "cmdIndietro" << "";
+    QTest::newRow("card 1, first reloads") << "1" << "cmdPrimo" << "1";
+    QTest::newRow("card 2, previous") << "2" << "cmdIndietro" << "1";
+    QTest::newRow("card 2, last") << "2" << "cmdUltimo" << "3";
+    QTest::newRow("card 3, next") << "3" << "cmdAvanti" << "";
+    QTest::newRow("card 3, last reloads") << "3" << "cmdUltimo" << "3";
+    QTest::newRow("card 3, previous") << "3" << "cmdIndietro" << "2";
+    QTest::newRow("past the end, next") << "9" << "cmdAvanti" << "";
+    QTest::newRow("past the end, first") << "9" << "cmdPrimo" << "1";
+}
+
+void TstArchive::navigationWithThreeCards()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, command);
+    QFETCH(QString, shown);
+    writeCards(3);
+    openArchive();
+    // Unsaved edits on the shown card.
+    fill(QStringLiteral(" modificato"));
+    W()->lblPosizione()->setText(start);
+    const QStringList before = texts();
+
+    click(command);
+    QVERIFY(m_msgs->shown.isEmpty());
+    if (shown.isEmpty()) {
+        QCOMPARE(lbl(), start);
+        QCOMPARE(texts(), before);
+    } else {
+        QCOMPARE(lbl(), shown);
+        const TScheda expected = card(shown.toInt());
+        for (int f = 0; f < TScheda::FieldCount; ++f)
+            QCOMPARE(edit(TScheda::Field(f))->text(), expected.text(TScheda::Field(f)));
+    }
+}
+
+void TstArchive::navigationOnAnEmptiedFile()
+{
+    // The file became empty from outside while card 1 was shown: "1" is tested first.
+    writeAll(ArchiveFiles::recordFile(), {});
+    openArchive();
+    W()->lblPosizione()->setText(QStringLiteral("1"));
+    click(QStringLiteral("cmdIndietro"));
+    QVERIFY(m_msgs->shown.isEmpty());
+    QCOMPARE(lbl(), QStringLiteral("1"));
+
+    // Next card on any card of an empty file forgets the number.
+    W()->lblPosizione()->setText(QStringLiteral("2"));
+    click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(m_msgs->texts(), QStringList{kEmpty});
+    QCOMPARE(lbl(), QString());
+}
+
+void TstArchive::navigationFailure_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("command");
+    for (const char *how : {"folder", "parent"}) {
+        for (const char *c : {"cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo"})
+            QTest::addRow("%s, %s", how, c) << QString::fromLatin1(how) << QString::fromLatin1(c);
+    }
+    // The read itself fails: card 4 of a file of 3 (shortened from outside).
+    QTest::newRow("read past the end") << QStringLiteral("short") << QStringLiteral("cmdIndietro");
+}
+
+void TstArchive::navigationFailure()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, command);
+    openArchive();
+    if (how == QLatin1String("short"))
+        writeCards(3);
+    else
+        breakArchive(how, *m_dir);
+    const QStringList entries = folderEntries(m_dir->path());
+    const QByteArray bytes = readAll(ArchiveFiles::recordFile());
+    fill(QStringLiteral(" mostrata"));
+    W()->lblPosizione()->setText(QStringLiteral("5"));
+    W()->imgFoto()->setBitmap(solid(40, 30, Qt::green));
+    const QStringList shown = texts();
+
+    click(command);
+    QCOMPARE(m_msgs->texts(), QStringList{kAccessError});
+    QCOMPARE(m_msgs->lastType(), Type::Error);
+    QCOMPARE(texts(), shown);
+    QCOMPARE(lbl(), QStringLiteral("5"));
+    QCOMPARE(W()->imgFoto()->bitmap(), solid(40, 30, Qt::green));
+    QCOMPARE(folderEntries(m_dir->path()), entries);
+    QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
+}
+
+void TstArchive::navigationShowsCardAndPreview()
+{
+    TScheda s = card(1);
+    s.bytes().replace(TScheda::offset(TScheda::Nome), 12, QByteArray("\x0B  Caff\xE8 \x80  "));
+    writeAll(ArchiveFiles::recordFile(), s.bytes());
+    openArchive();
+    click(QStringLiteral("cmdPrimo"));
+    // Texts trimmed, decoded from Windows-1252; the preview follows the change.
+    QCOMPARE(edit(TScheda::Nome)->text(), QStringLiteral("Caffè €"));
+    QCOMPARE(preview(TScheda::Nome)->text(), QStringLiteral("Caffè €"));
+    for (int f = TScheda::Titolo01; f < TScheda::FieldCount; ++f)
+        QCOMPARE(preview(TScheda::Field(f))->text(), s.text(TScheda::Field(f)));
+    QCOMPARE(edit(TScheda::Note)->text(), QStringLiteral("Note 1"));
+    QVERIFY(!preview(TScheda::Note)); // the note is not previewed
+}
+
+void TstArchive::navigationLoadsPhotoOrPlaceholder()
+{
+    writeCards(3);
+    QVERIFY(Images::save(solid(120, 90, Qt::red), ArchiveFiles::photoFile(QStringLiteral("1"))));
+    writeAll(ArchiveFiles::photoFile(QStringLiteral("3")), QByteArray("not a picture at all"));
+    openArchive();
+
+    click(QStringLiteral("cmdPrimo"));
+    QCOMPARE(W()->imgFoto()->bitmap().size(), QSize(120, 90)); // the file's own size
+    QVERIFY(near(W()->imgFoto()->bitmap().pixel(60, 45), qRgb(255, 0, 0)));
+    QCOMPARE(W()->imgProdotto()->bitmap(), W()->imgFoto()->bitmap());
+
+    click(QStringLiteral("cmdAvanti")); // card 2 has no photo file
+    QCOMPARE(lbl(), QStringLiteral("2"));
+    QVERIFY(showsPlaceholder(W()->imgFoto()));
+    QVERIFY(showsPlaceholder(W()->imgProdotto()));
+
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdUltimo")); // card 3's file is not a picture
+    QCOMPARE(lbl(), QStringLiteral("3"));
+    QVERIFY(showsPlaceholder(W()->imgFoto()));
+    QVERIFY(showsPlaceholder(W()->imgProdotto()));
+    QVERIFY(m_msgs->shown.isEmpty());
+    QCOMPARE(readAll(ArchiveFiles::photoFile(QStringLiteral("3"))), QByteArray("not a picture at all"));
+}
+
+void TstArchive::damagedRecordFile()
+{
+    // Random bytes, every length byte too large, and a partial record at the end.
+    QByteArray junk(4 * R + 500, '\0');
+    QRandomGenerator rng(1234);
+    for (char &c : junk)
+        c = char(rng.bounded(256));
+    for (int k = 0; k < 4; ++k)
+        for (int f = 0; f < TScheda::FieldCount; ++f)
+            junk[k * R + TScheda::offset(TScheda::Field(f))] = char(0xFF);
+    writeAll(ArchiveFiles::recordFile(), junk);
+    openArchive();
+
+    click(QStringLiteral("cmdPrimo"));
+    for (int k = 1; k <= 5; ++k) {
+        QCOMPARE(lbl(), QString::number(qMin(k, 4)));
+        for (int f = 0; f < TScheda::FieldCount; ++f)
+            QVERIFY(edit(TScheda::Field(f))->text().size() <= TScheda::width(TScheda::Field(f)));
+        click(QStringLiteral("cmdAvanti"));
+    }
+    QVERIFY(m_msgs->shown.isEmpty());
+    click(QStringLiteral("cmdIndietro"));
+    QCOMPARE(lbl(), QStringLiteral("3"));
+
+    // Saving over it rewrites card 3 only.
+    edit(TScheda::Nome)->setText(QStringLiteral("Riparata"));
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    const QByteArray after = readAll(ArchiveFiles::recordFile());
+    QCOMPARE(after.size(), junk.size());
+    QCOMPARE(after.left(2 * R), junk.left(2 * R));
+    QCOMPARE(after.mid(3 * R), junk.mid(3 * R));
+    QCOMPARE(recordAt(3).text(TScheda::Nome), QStringLiteral("Riparata"));
+}
+
+void TstArchive::newCard()
+{
+    writeCards(2);
+    QVERIFY(Images::save(solid(100, 80, Qt::red), ArchiveFiles::photoFile(QStringLiteral("2"))));
+    const QByteArray bytes = readAll(ArchiveFiles::recordFile());
+    openArchive();
+    click(QStringLiteral("cmdUltimo"));
+    edit(TScheda::Valore05)->setText(QStringLiteral("non salvato"));
+    edit(TScheda::Valore05)->setFocus();
+
+    click(QStringLiteral("btnNuovo"));
+    for (int f = 0; f < TScheda::FieldCount; ++f)
+        QCOMPARE(edit(TScheda::Field(f))->text(), QString());
+    QCOMPARE(preview(TScheda::Valore05)->text(), QString());
+    QCOMPARE(lbl(), QString());
+    QVERIFY(showsPlaceholder(W()->imgFoto()));
+    QVERIFY(showsPlaceholder(W()->imgProdotto()));
+    QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
+    QVERIFY(m_msgs->shown.isEmpty());
+    QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
+
+    // It does not touch the archive, so a broken one changes nothing.
+    breakArchive(QStringLiteral("parent"), *m_dir);
+    click(QStringLiteral("btnNuovo"));
+    QVERIFY(m_msgs->shown.isEmpty());
+}
+
+void TstArchive::duplicate()
+{
+    writeCards(3);
+    QVERIFY(Images::save(solid(100, 80, Qt::red), ArchiveFiles::photoFile(QStringLiteral("2"))));
+    openArchive();
+
+    // A new card cannot be duplicated.
+    edit(TScheda::Nome)->setText(QStringLiteral("nuova"));
+    click(QStringLiteral("btnDuplica"));
+    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral(
+        "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.")});
+    QCOMPARE(m_msgs->lastType(), Type::Warning);
+    QCOMPARE(edit(TScheda::Nome)->text(), QStringLiteral("nuova"));
+
+    click(QStringLiteral("cmdPrimo"));
+    click(QStringLiteral("cmdAvanti"));
+    QCOMPARE(lbl(), QStringLiteral("2"));
+    QVERIFY(!showsPlaceholder(W()->imgFoto()));
+    const QStringList shown = texts();
+    edit(TScheda::Valore04)->setFocus();
+    const QByteArray bytes = readAll(ArchiveFiles::recordFile());
+    m_msgs->clear();
+
+    click(QStringLiteral("btnDuplica"));
+    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral(
+        "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
+        "Al termine premere Salva per inserire la scheda in archivio.")});
+    QCOMPARE(m_msgs->lastType(), Type::Information);
+    QCOMPARE(lbl(), QString());
+    QCOMPARE(texts(), shown);
+    QCOMPARE(preview(TScheda::Nome)->text(), QStringLiteral("Scheda 2"));
+    QVERIFY(showsPlaceholder(W()->imgFoto()));
+    QVERIFY(showsPlaceholder(W()->imgProdotto()));
+    QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
+    QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
+
+    // The next save appends a copy with the placeholder as its photo.
+    m_msgs->clear();
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
+    QCOMPARE(lbl(), QStringLiteral("4"));
+    QCOMPARE(recordAt(4).bytes(), recordAt(2).bytes());
+    QImage photo;
+    QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("4")), photo));
+    const QImage expected = onWhite(Images::resizeBitmap(W()->imgBianco()->bitmap(), 366, 274), {366, 274});
+    QVERIFY(meanAbsDiff(photo, expected) < 6);
+}
+
+void TstArchive::livePreviewWhileTyping()
+{
+    openArchive();
+    EditBox *nome = edit(TScheda::Nome);
+    QCOMPARE(QApplication::focusWidget(), nome);
+    QTest::keyClicks(nome, QStringLiteral("  a"));
+    QCOMPARE(preview(TScheda::Nome)->text(), QStringLiteral("a"));
+    QTest::keyClicks(nome, QStringLiteral("bc "));
+    QCOMPARE(nome->text(), QStringLiteral("  abc "));
+    QCOMPARE(preview(TScheda::Nome)->text(), QStringLiteral("abc"));
+
+    // Every caption and value has its label.
+    for (int f = TScheda::Titolo01; f < TScheda::FieldCount; ++f) {
+        EditBox *e = edit(TScheda::Field(f));
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral(" v%1").arg(f));
+        QCOMPARE(preview(TScheda::Field(f))->text(), QStringLiteral("v%1").arg(f));
+    }
+    // Deleting is a change too.
+    QTest::keyClick(edit(TScheda::Valore08), Qt::Key_Backspace);
+    QCOMPARE(preview(TScheda::Valore08)->text(), QStringLiteral("v%1").arg(int(TScheda::Valore08)).chopped(1));
+
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(recordAt(1).text(TScheda::Nome), QStringLiteral("abc"));
+    QCOMPARE(recordAt(1).bytes().at(0), char(3));
+    QCOMPARE(recordAt(1).text(TScheda::Titolo05), QStringLiteral("v%1").arg(int(TScheda::Titolo05)));
+}
+
+void TstArchive::returnRing_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("txtNome") << int(TScheda::Nome) << int(TScheda::Note);
+    QTest::newRow("txtNote") << int(TScheda::Note) << int(TScheda::Titolo01);
+    for (int n = 0; n < 8; ++n) {
+        const int t = TScheda::Titolo01 + n, v = TScheda::Valore01 + n;
+        QTest::addRow("txtTitolo0%d", n + 1) << t << v;
+        QTest::addRow("txtValore0%d", n + 1) << v << (n < 7 ? t + 1 : int(TScheda::Nome));
+    }
+}
+
+void TstArchive::returnRing()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    openArchive();
+    EditBox *e = edit(TScheda::Field(from));
+    e->setFocus();
+    e->setText(QStringLiteral("testo"));
+    QTest::keyClick(e, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), edit(TScheda::Field(to)));
+    QCOMPARE(e->text(), QStringLiteral("testo"));
+    // Other keys stay in the box.
+    QTest::keyClick(edit(TScheda::Field(to)), Qt::Key_A);
+    QCOMPARE(QApplication::focusWidget(), edit(TScheda::Field(to)));
+}
+
+void TstArchive::hints_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    const std::pair<const char *, const char *> rows[] = {
+        {"btnNuovo", "Prepara la schermata per l'inserimento di una nuova scheda."},
+        {"btnDuplica", "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+        {"btnSalva", "Salva la scheda corrente in archivio."},
+        {"btnTrova", "Trova una scheda in archivio."},
+        {"btnAnteprima", "Visualizza l'anteprima di stampa dell'etichetta corrente nei formati piccolo, medio e grande."},
+        {"btnStampa", "Stampa l'etichetta corrente nei formati piccolo, medio e grande."},
+        {"btnEsporta", "Esporta l'archivio in un file di Microsoft Excel."},
+        {"btnGuida", "Visualizza la pagina della guida sensibile al contesto."},
+        {"btnEsci", "Esci da questa schermata di lavoro."},
+        {"cmdPrimo", "Visualizza la prima scheda in archivio."},
+        {"cmdIndietro", "Visualizza la scheda precedente in archivio."},
+        {"cmdAvanti", "Visualizza la scheda successiva in archivio."},
+        {"cmdUltimo", "Visualizza l'ultima scheda in archivio."},
+        {"btnCaricaFoto", "Carica una foto esistente."},
+        {"btnAcquisisciFoto", "Acquisisci la foto da WebCam."},
+        {"btnSalvaFoto", "Salva la foto su disco."},
+        {"btnCancFoto", "Cancella la foto."},
+    };
+    for (const auto &[c, h] : rows)
+        QTest::newRow(c) << QString::fromLatin1(c) << QString::fromUtf8(h);
+}
+
+void TstArchive::hints()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    openArchive();
+    QWidget *w = control(name);
+    QVERIFY(w);
+    hover(w);
+    QCOMPARE(W()->panInfo()->text(), hint);
+    // The whole hint is readable: the line is sized to its text.
+    QVERIFY(W()->panInfo()->width() >= W()->panInfo()->fontMetrics().horizontalAdvance(hint));
+
+    // Moving onto the background clears it: the photo frame, the photo, the window itself.
+    hover(control(QStringLiteral("shpFoto")));
+    QCOMPARE(W()->panInfo()->text(), QString());
+    hover(w);
+    hover(W()->imgFoto());
+    QCOMPARE(W()->panInfo()->text(), QString());
+    hover(w);
+    hover(W()->container(), {2, 2}); // the container's margin, outside every rectangle
+    QCOMPARE(W()->panInfo()->text(), QString());
+    // Controls without a hint leave the line alone: an edit box, the label outline, a rule.
+    for (const char *other : {"txtNome", "icoEtichetta", "shpSepara02"}) {
+        hover(w);
+        hover(control(QString::fromLatin1(other)));
+        QCOMPARE(W()->panInfo()->text(), hint);
+    }
+}
+
+void TstArchive::closeReturnsToMainMenu()
+{
+    writeCards(1);
+    const QByteArray bytes = readAll(ArchiveFiles::recordFile());
+    frmAvvio->Show();
+    frmAvvio->imgArchivioDatiClick();
+    QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
+    TfrmArchivioDati *first = frmArchivioDati;
+    click(QStringLiteral("cmdPrimo"));
+    edit(TScheda::Nome)->setText(QStringLiteral("non salvata"));
+
+    click(QStringLiteral("btnEsci"));
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmArchivioDati->isVisible());
+    QVERIFY(m_msgs->shown.isEmpty());
+    QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
+
+    // The window's own close button does the same.
+    frmAvvio->imgArchivioDatiClick();
+    QCOMPARE(frmArchivioDati, first);
+    QVERIFY(frmArchivioDati->isVisible() && !frmAvvio->isVisible());
+    QCOMPARE(edit(TScheda::Nome)->text(), QString());
+    frmArchivioDati->close();
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmArchivioDati->isVisible());
+    QVERIFY(m_msgs->shown.isEmpty());
+}
+
+void TstArchive::photoFileAtSaveIsStretched()
+{
+    writeCards(6);
+    // A 640 by 360 picture with magenta stripes at the left and right edges and
+    // cyan bands at the top and bottom: cropping would lose the stripes,
+    // letter-boxing would push the bands inwards.
+    QImage pic(640, 360, QImage::Format_RGB32);
+    pic.fill(Qt::gray);
+    for (int y = 0; y < 360; ++y)
+        for (int x = 0; x < 640; ++x) {
+            if (x < 24 || x >= 616)
+                pic.setPixel(x, y, qRgb(255, 0, 255));
+            else if (y < 24 || y >= 336)
+                pic.setPixel(x, y, qRgb(0, 255, 255));
+        }
+    const QString bmp = m_dir->file(QStringLiteral("scelta.bmp"));
+    QVERIFY(pic.save(bmp));
+    QVERIFY(Images::save(solid(30, 30, Qt::yellow), ArchiveFiles::photoFile(QStringLiteral("7"))));
+    const QByteArray oldPhoto = readAll(ArchiveFiles::photoFile(QStringLiteral("7")));
+
+    openArchive();
+    m_dialogs->choices = {bmp};
+    click(QStringLiteral("btnCaricaFoto"));
+    QCOMPARE(W()->imgFoto()->bitmap().size(), QSize(640, 360));
+    QCOMPARE(W()->imgProdotto()->bitmap().size(), QSize(640, 360));
+    // Loading writes nothing.
+    QCOMPARE(readAll(ArchiveFiles::photoFile(QStringLiteral("7"))), oldPhoto);
+
+    edit(TScheda::Nome)->setText(QStringLiteral("Cappello"));
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(lbl(), QStringLiteral("7"));
+    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
+
+    const QString path = m_dir->file(QStringLiteral("7.jpg"));
+    QCOMPARE(readAll(path).left(3), QByteArray("\xFF\xD8\xFF"));
+    QImage saved;
+    QVERIFY(Images::load(path, saved));
+    QCOMPARE(saved.size(), QSize(366, 274));
+    QVERIFY(near(saved.pixel(4, 137), qRgb(255, 0, 255)));
+    QVERIFY(near(saved.pixel(361, 137), qRgb(255, 0, 255)));
+    QVERIFY(near(saved.pixel(183, 4), qRgb(0, 255, 255)));
+    QVERIFY(near(saved.pixel(183, 269), qRgb(0, 255, 255)));
+    QVERIFY(near(saved.pixel(183, 137), qRgb(128, 128, 128)));
+    QVERIFY(near(saved.pixel(30, 137), qRgb(128, 128, 128)));
+    // The window keeps the picture at its own size.
+    QCOMPARE(W()->imgFoto()->bitmap().size(), QSize(640, 360));
+}
+
+void TstArchive::placeholderPhotoAtSave()
+{
+    writeCards(1);
+    QVERIFY(Images::save(solid(200, 100, Qt::red), ArchiveFiles::photoFile(QStringLiteral("1"))));
+    openArchive();
+    click(QStringLiteral("cmdPrimo"));
+    QVERIFY(!showsPlaceholder(W()->imgFoto()));
+    // Clearing the photo touches no file...
+    click(QStringLiteral("btnCancFoto"));
+    QVERIFY(showsPlaceholder(W()->imgFoto()));
+    QVERIFY(showsPlaceholder(W()->imgProdotto()));
+    QImage photo;
+    QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("1")), photo));
+    QCOMPARE(photo.size(), QSize(200, 100));
+
+    // ...the next save writes the placeholder, stretched to 366 by 274.
+    click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("1")), photo));
+    QCOMPARE(photo.size(), QSize(366, 274));
+    const QImage expected = onWhite(Images::resizeBitmap(W()->imgBianco()->bitmap(), 366, 274), {366, 274});
+    QVERIFY(meanAbsDiff(photo, expected) < 6);
+}
+
+void TstArchive::photoSaveFailure()
+{
+    writeCards(2);
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("3.jpg")));
+    openArchive();
+    edit(TScheda::Nome)->setText(QStringLiteral("Senza foto"));
+    W()->imgFoto()->setBitmap(solid(60, 40, Qt::blue));
+    W()->imgProdotto()->setBitmap(solid(60, 40, Qt::blue));
+    click(QStringLiteral("btnSalva"));
+    // The record is saved and reported; only the photo falls back, silently.
+    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
+    QCOMPARE(lbl(), QStringLiteral("3"));
+    QCOMPARE(recordAt(3).text(TScheda::Nome), QStringLiteral("Senza foto"));
+    QVERIFY(showsPlaceholder(W()->imgFoto()));
+    QCOMPARE(W()->imgProdotto()->bitmap(), solid(60, 40, Qt::blue));
+    QVERIFY(QFileInfo(m_dir->file(QStringLiteral("3.jpg"))).isDir());
+}
+
+void TstArchive::photoNameIgnoresBlanks()
+{
+    QVERIFY(Images::save(solid(70, 50, Qt::red), ArchiveFiles::photoFile(QStringLiteral("12"))));
+    openArchive();
+    W()->lblPosizione()->setText(QStringLiteral(" 12\t"));
+    subApriFoto();
+    QCOMPARE(W()->imgFoto()->bitmap().size(), QSize(70, 50));
+    QCOMPARE(W()->imgProdotto()->bitmap().size(), QSize(70, 50));
+
+    W()->imgFoto()->setBitmap(solid(10, 10, Qt::blue));
+    subSalvaFoto();
+    QImage saved;
+    QVERIFY(Images::load(m_dir->file(QStringLiteral("12.jpg")), saved));
+    QCOMPARE(saved.size(), QSize(366, 274));
+    QVERIFY(near(saved.pixel(100, 100), qRgb(0, 0, 255)));
+    QCOMPARE(folderEntries(m_dir->path()), QStringList{QStringLiteral("12.jpg")});
+}
+
+QTEST_MAIN(TstArchive)
+#include "tst_archive.moc"

@@ -1,0 +1,403 @@
+#include "app/PasswordFile.h"
+#include "app/Startup.h"
+#include "app/TCrypt.h"
+#include "app/TfrmAvvio.h"
+#include "app/TfrmCambiaPassword.h"
+#include "app/TfrmPassword.h"
+#include "platform/EditBox.h"
+#include "platform/Shape.h"
+#include "platform/testing/ScriptedMessages.h"
+#include "platform/testing/TestFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+
+#include <sys/resource.h>
+
+namespace {
+
+const QString kWrong = QStringLiteral("Attenzione: password errata.");
+const QString kReadError = QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di lettura della "
+                                             "password. Si consiglia di reinstallare il software.");
+const QString kChangeError = QString::fromUtf8("Attenzione: si è verificato un errore durante la procedura di modifica "
+                                               "della password. Si consiglia di reinstallare il software.");
+const QString kOldWrong = QStringLiteral("Attenzione: vecchia password errata.");
+const QString kNotConfirmed = QString::fromUtf8("Attenzione: la nuova password non è stata confermata correttamente. "
+                                                "E' necessario reinserire entrambi i valori.");
+const QString kDone = QStringLiteral("Modifica della password completata con successo.");
+
+template <typename T>
+T *child(QWidget *w, const char *name)
+{
+    T *c = w->findChild<T *>(QString::fromLatin1(name));
+    if (!c)
+        qFatal("missing control %s", name);
+    return c;
+}
+
+// Types as a user would; letters beyond ASCII, which the key simulator cannot
+// type, are put in as the text they make.
+void typeInto(EditBox *e, const QString &text)
+{
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 128;
+    if (ascii) {
+        QTest::keyClicks(e, text);
+    } else {
+        e->insert(text);
+        QTest::keyClick(e, Qt::Key_End);
+    }
+}
+
+} // namespace
+
+class TstLogin : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void startsAtTheLoginWithTheShippedPassword_data();
+    void startsAtTheLoginWithTheShippedPassword();
+    void wrongPasswordEmptiesTheField();
+    void okFollowsTheTrimmedText();
+    void missingFileIsAWrongPasswordAndCreatesNothing();
+    void unreadableStoredValueIsAReadError_data();
+    void unreadableStoredValueIsAReadError();
+    void returnCyclesTheChangeFields();
+    void changeRejectsWrongOldAndUnconfirmedNew();
+    void changeStoresUpperCaseAndSurvivesARestart();
+    void accentedLettersMustMatchTheirCase();
+    void changeKeepsTheRestOfTheFile();
+    void changeFailureKeepsTheWindowOpen();
+    void chiudiReturnsToAnEmptyLogin();
+
+private:
+    void restart();
+    void makeShippedFile() const;
+    void login(const QString &typed);
+    void change(const QString &oldPw, const QString &newPw, const QString &confirm);
+    QByteArray fileBytes() const;
+    void putFile(const QByteArray &bytes) const;
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedMessages> m_messages;
+};
+
+void TstLogin::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_messages = std::make_unique<ScriptedMessages>();
+    makeShippedFile();
+    restart();
+}
+
+void TstLogin::cleanup()
+{
+    Startup::destroyWindows();
+    m_messages.reset();
+    m_folder.reset();
+}
+
+// The password file as the build ships it, made by the same tool.
+void TstLogin::makeShippedFile() const
+{
+    QCOMPARE(QProcess::execute(QStringLiteral(VELMARIN_MAKEPASSWORD), {m_folder->file(QStringLiteral("unins000.dll"))}), 0);
+}
+
+void TstLogin::restart()
+{
+    Startup::destroyWindows();
+    Startup::createWindows();
+    Startup::mainWindow()->Show();
+}
+
+void TstLogin::login(const QString &typed)
+{
+    auto *txt = child<EditBox>(frmPassword, "txtPassword");
+    txt->clear();
+    typeInto(txt, typed);
+    QTest::keyClick(txt, Qt::Key_Return);
+}
+
+void TstLogin::change(const QString &oldPw, const QString &newPw, const QString &confirm)
+{
+    const char *names[] = {"txtPasswordOld", "txtPasswordNew", "txtConferma"};
+    const QString texts[] = {oldPw, newPw, confirm};
+    for (int i = 0; i < 3; ++i) {
+        auto *e = child<EditBox>(frmCambiaPassword, names[i]);
+        e->clear();
+        typeInto(e, texts[i]);
+    }
+    QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdOK"), Qt::LeftButton);
+}
+
+QByteArray TstLogin::fileBytes() const
+{
+    QFile f(m_folder->file(QStringLiteral("unins000.dll")));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TstLogin::putFile(const QByteArray &bytes) const
+{
+    QFile f(m_folder->file(QStringLiteral("unins000.dll")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void TstLogin::startsAtTheLoginWithTheShippedPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("lower case") << "brolvimastepur";
+    QTest::newRow("upper case") << "BROLVIMASTEPUR";
+    QTest::newRow("mixed, blanks around") << "  BrolVimaStepur \t";
+}
+
+void TstLogin::startsAtTheLoginWithTheShippedPassword()
+{
+    QFETCH(QString, typed);
+    QCOMPARE(Startup::mainWindow(), frmPassword);
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(!frmAvvio->isVisible());
+    QVERIFY(!frmCambiaPassword->isVisible());
+    QCOMPARE(frmPassword->focusWidget(), frmPassword->txtPassword());
+    QVERIFY(!child<QPushButton>(frmPassword, "cmdOK")->isEnabled());
+
+    const QByteArray before = fileBytes();
+    login(typed);
+    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!frmPassword->isVisible());
+    QCOMPARE(fileBytes(), before);
+}
+
+void TstLogin::wrongPasswordEmptiesTheField()
+{
+    frmPassword->txtPassword()->setText(QStringLiteral("brolvimastepu"));
+    QTest::mouseClick(child<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
+    QCOMPARE(m_messages->texts(), QStringList{kWrong});
+    QCOMPARE(m_messages->lastType(), Messages::Type::Warning);
+    QCOMPARE(m_messages->shown.last().buttons, (QList<Messages::Button>{Messages::Button::Ok, Messages::Button::Cancel}));
+    QVERIFY(frmPassword->txtPassword()->text().isEmpty());
+    QVERIFY(!child<QPushButton>(frmPassword, "cmdOK")->isEnabled());
+    QCOMPARE(frmPassword->focusWidget(), frmPassword->txtPassword());
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(!frmAvvio->isVisible());
+}
+
+void TstLogin::okFollowsTheTrimmedText()
+{
+    auto *ok = child<QPushButton>(frmPassword, "cmdOK");
+    auto *txt = frmPassword->txtPassword();
+    QTest::keyClicks(txt, QStringLiteral("   "));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(txt, Qt::Key_Return); // nothing happens on a blank field
+    QVERIFY(m_messages->shown.isEmpty());
+    QCOMPARE(txt->text(), QStringLiteral("   "));
+    QTest::keyClicks(txt, QStringLiteral("x"));
+    QVERIFY(ok->isEnabled());
+    QTest::keyClick(txt, Qt::Key_Backspace);
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(txt->echoMode() == QLineEdit::Password);
+}
+
+void TstLogin::missingFileIsAWrongPasswordAndCreatesNothing()
+{
+    QVERIFY(QFile::remove(m_folder->file(QStringLiteral("unins000.dll"))));
+    login(QStringLiteral("brolvimastepur"));
+    QCOMPARE(m_messages->texts(), QStringList{kWrong});
+
+    // The change cannot start from a missing file either.
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    m_messages->clear();
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(m_messages->texts(), QStringList{kOldWrong});
+    QVERIFY(!QFile::exists(m_folder->file(QStringLiteral("unins000.dll"))));
+}
+
+void TstLogin::unreadableStoredValueIsAReadError_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("non-hex pair") << QByteArray("[Accesso]\nValore=B041ZZ1B\n");
+    QTest::newRow("quoted value") << QByteArray("[Accesso]\nValore=\"B041A21B817155F37C1740D37687\"\n");
+}
+
+void TstLogin::unreadableStoredValueIsAReadError()
+{
+    QFETCH(QByteArray, file);
+    putFile(file);
+    login(QStringLiteral("brolvimastepur"));
+    QCOMPARE(m_messages->texts(), QStringList{kReadError});
+    QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
+    QCOMPARE(frmPassword->txtPassword()->text(), QStringLiteral("brolvimastepur"));
+    QVERIFY(frmPassword->isVisible());
+    QCOMPARE(fileBytes(), file);
+
+    // The same value while changing: the change's own message, fields kept.
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    m_messages->clear();
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(m_messages->texts(), QStringList{kChangeError});
+    QVERIFY(frmCambiaPassword->isVisible());
+    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtPasswordNew")->text(), QStringLiteral("nuova"));
+    QCOMPARE(fileBytes(), file);
+}
+
+void TstLogin::returnCyclesTheChangeFields()
+{
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    QVERIFY(frmCambiaPassword->isVisible());
+    QVERIFY(!frmPassword->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword));
+    auto *oldPw = child<EditBox>(frmCambiaPassword, "txtPasswordOld");
+    auto *newPw = child<EditBox>(frmCambiaPassword, "txtPasswordNew");
+    auto *conf = child<EditBox>(frmCambiaPassword, "txtConferma");
+    auto *ok = child<QPushButton>(frmCambiaPassword, "cmdOK");
+    QVERIFY(oldPw->hasFocus());
+    QVERIFY(child<Shape>(frmCambiaPassword, "effPasswordOld")->isVisible());
+
+    // Return only moves on, even with every field filled.
+    const QByteArray before = fileBytes();
+    QTest::keyClicks(oldPw, QStringLiteral("brolvimastepur"));
+    QTest::keyClick(oldPw, Qt::Key_Return);
+    QVERIFY(newPw->hasFocus());
+    QVERIFY(!child<Shape>(frmCambiaPassword, "effPasswordOld")->isVisible());
+    QVERIFY(child<Shape>(frmCambiaPassword, "effPasswordNew")->isVisible());
+    QTest::keyClicks(newPw, QStringLiteral("a"));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClick(newPw, Qt::Key_Return);
+    QVERIFY(conf->hasFocus());
+    QTest::keyClicks(conf, QStringLiteral(" "));
+    QVERIFY(!ok->isEnabled());
+    QTest::keyClicks(conf, QStringLiteral("a"));
+    QVERIFY(ok->isEnabled());
+    QTest::keyClick(conf, Qt::Key_Return);
+    QVERIFY(oldPw->hasFocus());
+    QVERIFY(m_messages->shown.isEmpty());
+    QCOMPARE(fileBytes(), before);
+}
+
+void TstLogin::changeRejectsWrongOldAndUnconfirmedNew()
+{
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    const QByteArray before = fileBytes();
+    change(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(m_messages->texts(), QStringList{kOldWrong});
+    QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
+    QVERIFY(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text().isEmpty());
+    QCOMPARE(frmCambiaPassword->focusWidget(), child<EditBox>(frmCambiaPassword, "txtPasswordOld"));
+    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtPasswordNew")->text(), QStringLiteral("nuova"));
+
+    // Differing only in letter case is not a confirmation.
+    m_messages->clear();
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("NUOVA"));
+    QCOMPARE(m_messages->texts(), QStringList{kNotConfirmed});
+    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text(), QStringLiteral("brolvimastepur"));
+    QVERIFY(child<EditBox>(frmCambiaPassword, "txtPasswordNew")->text().isEmpty());
+    QVERIFY(child<EditBox>(frmCambiaPassword, "txtConferma")->text().isEmpty());
+    QCOMPARE(frmCambiaPassword->focusWidget(), child<EditBox>(frmCambiaPassword, "txtPasswordNew"));
+    QVERIFY(frmCambiaPassword->isVisible());
+    QCOMPARE(fileBytes(), before);
+}
+
+void TstLogin::changeStoresUpperCaseAndSurvivesARestart()
+{
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    change(QStringLiteral(" BROLVIMASTEPUR "), QStringLiteral("  nuova chiave "), QStringLiteral("nuova chiave  "));
+    QCOMPARE(m_messages->texts(), QStringList{kDone});
+    QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
+    QCOMPARE(fileBytes(), QByteArray("\xEF\xBB\xBF[Accesso]\nValore=") + TCrypt::Encripta(QStringLiteral("NUOVA CHIAVE")).toLatin1()
+                              + "\n\n");
+    QVERIFY(!frmCambiaPassword->isVisible());
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(frmPassword->txtPassword()->text().isEmpty());
+
+    m_messages->clear();
+    restart();
+    login(QStringLiteral("brolvimastepur"));
+    QCOMPARE(m_messages->texts(), QStringList{kWrong});
+    m_messages->clear();
+    login(QStringLiteral("nuova chiave"));
+    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+}
+
+void TstLogin::accentedLettersMustMatchTheirCase()
+{
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    const QString pw = QString::fromUtf8("caffè");
+    change(QStringLiteral("brolvimastepur"), pw, pw);
+    QCOMPARE(m_messages->texts(), QStringList{kDone});
+    m_messages->clear();
+    login(QString::fromUtf8("CAFFÈ"));
+    QCOMPARE(m_messages->texts(), QStringList{kWrong});
+    m_messages->clear();
+    login(QString::fromUtf8("CAFFè"));
+    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(frmAvvio->isVisible());
+}
+
+void TstLogin::changeKeepsTheRestOfTheFile()
+{
+    putFile(QByteArray("; installato\r\n[Installazione]\r\nCartella = C:\\Velmarin\r\n\r\n[ACCESSO]\r\nvalore=")
+            + TCrypt::Encripta(QStringLiteral("BROLVIMASTEPUR")).toLower().toLatin1() + "\r\nAltro=1\r\n[Fine]\r\nx\r\n");
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("b"), QStringLiteral("b"));
+    QCOMPARE(m_messages->texts(), QStringList{kDone});
+    QCOMPARE(fileBytes(), QByteArray("\xEF\xBB\xBF[Installazione]\nCartella=C:\\Velmarin\n\n[ACCESSO]\nvalore=")
+                              + TCrypt::Encripta(QStringLiteral("B")).toLatin1() + "\nAltro=1\n\n[Fine]\nx\n\n");
+}
+
+void TstLogin::changeFailureKeepsTheWindowOpen()
+{
+    // The stored value reads, but no byte can be written: a file size limit of
+    // zero stops even a privileged user.
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    const QByteArray shipped = fileBytes();
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit none = saved;
+    none.rlim_cur = 0;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &none), 0);
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("b"), QStringLiteral("b"));
+    setrlimit(RLIMIT_FSIZE, &saved);
+
+    QCOMPARE(m_messages->texts(), QStringList{kChangeError});
+    QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
+    QVERIFY(frmCambiaPassword->isVisible());
+    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text(), QStringLiteral("brolvimastepur"));
+    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtConferma")->text(), QStringLiteral("b"));
+    QCOMPARE(fileBytes(), shipped);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unins000.dll")});
+}
+
+void TstLogin::chiudiReturnsToAnEmptyLogin()
+{
+    QTest::keyClicks(frmPassword->txtPassword(), QStringLiteral("abc"));
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    QTest::keyClicks(child<EditBox>(frmCambiaPassword, "txtPasswordOld"), QStringLiteral("x"));
+    QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
+    QVERIFY(!frmCambiaPassword->isVisible());
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(frmPassword->txtPassword()->text().isEmpty());
+    QVERIFY(frmPassword->lblMemory()->text().isEmpty());
+    QCOMPARE(frmPassword->focusWidget(), frmPassword->txtPassword());
+
+    // Opening it again starts with empty fields.
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    QVERIFY(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text().isEmpty());
+    QVERIFY(!child<QPushButton>(frmCambiaPassword, "cmdOK")->isEnabled());
+}
+
+QTEST_MAIN(TstLogin)
+#include "tst_login.moc"

@@ -1,0 +1,422 @@
+#include "app/TfrmAvvio.h"
+#include "archive/TfrmArchivioDati.h"
+#include "archive/TfrmWebCam.h"
+#include "platform/CameraSource.h"
+#include "platform/FileDialog.h"
+#include "platform/ImageBox.h"
+#include "platform/testing/FakeCameraSource.h"
+#include "platform/testing/ScriptedFileDialogs.h"
+#include "platform/testing/ScriptedMessages.h"
+#include "platform/testing/TestFolder.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+// The photo commands of the archive window, driven through its controls.
+class TstPhoto : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadBitmapShownFitted();
+    void loadFailureGivesPlaceholder_data();
+    void loadFailureGivesPlaceholder();
+    void cancelledDialogsChangeNothing();
+    void saveKeepsPixelSizeAndProposesFotoJpg();
+    void saveFailureGivesPlaceholderInPhotoOnly_data();
+    void saveFailureGivesPlaceholderInPhotoOnly();
+    void clearTouchesNoFileAndCardSaveWritesPlaceholder();
+    void hints_data();
+    void hints();
+    void acquireImportsWithoutCapture();
+    void acquireClosedImportsNothing();
+
+private:
+    void click(const char *name);
+    void loadPicture(const QImage &picture, const QString &fileName);
+    // Runs `action` on the camera window once it is open modally.
+    void whenCameraOpen(std::function<void(TfrmWebCam *)> action);
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedFileDialogs> m_dialogs;
+    std::unique_ptr<ScriptedMessages> m_messages;
+};
+
+namespace {
+
+// Four quadrants of distinct colours: a fitted picture shows all four corners.
+QImage quadrants(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.fillRect(0, 0, w / 2, h / 2, Qt::red);
+    p.fillRect(w / 2, 0, w - w / 2, h / 2, Qt::green);
+    p.fillRect(0, h / 2, w / 2, h - h / 2, Qt::blue);
+    p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::yellow);
+    return img;
+}
+
+bool near(QRgb a, QColor b)
+{
+    return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40 && qAbs(qBlue(a) - b.blue()) < 40;
+}
+
+// A picture as JPEG keeps it: transparency flattened onto white.
+QImage onWhite(const QImage &img)
+{
+    QImage out(img.size(), QImage::Format_RGB32);
+    out.fill(Qt::white);
+    QPainter(&out).drawImage(0, 0, img);
+    return out;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+void TstPhoto::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_dialogs = std::make_unique<ScriptedFileDialogs>();
+    m_messages = std::make_unique<ScriptedMessages>();
+    frmAvvio = new TfrmAvvio();
+    frmArchivioDati = new TfrmArchivioDati();
+    frmArchivioDati->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(frmArchivioDati));
+    QVERIFY(!frmArchivioDati->imgBianco()->isEmpty());
+    m_messages->clear();
+}
+
+void TstPhoto::cleanup()
+{
+    delete frmArchivioDati;
+    frmArchivioDati = nullptr;
+    delete frmAvvio;
+    frmAvvio = nullptr;
+    // Every prepared file choice was used, and no command of these spoke.
+    QVERIFY2(!m_dialogs || m_dialogs->choices.isEmpty(), "an unused file choice");
+    QVERIFY2(!m_messages || m_messages->shown.isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('|'))));
+    m_messages.reset();
+    m_dialogs.reset();
+    m_folder.reset();
+}
+
+void TstPhoto::click(const char *name)
+{
+    auto *w = frmArchivioDati->findChild<QWidget *>(QLatin1String(name));
+    QVERIFY2(w, name);
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+void TstPhoto::loadPicture(const QImage &picture, const QString &fileName)
+{
+    QVERIFY(picture.save(m_folder->file(fileName)));
+    m_dialogs->choices << m_folder->file(fileName);
+    click("btnCaricaFoto");
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), picture.size());
+}
+
+void TstPhoto::whenCameraOpen(std::function<void(TfrmWebCam *)> action)
+{
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, action] {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            auto *camera = qobject_cast<TfrmWebCam *>(w);
+            if (camera && camera->isVisible() && camera->isModalRunning()) {
+                poll->deleteLater();
+                poll->stop();
+                action(camera);
+                return;
+            }
+        }
+    });
+    poll->start(10);
+}
+
+void TstPhoto::loadBitmapShownFitted()
+{
+    const QString card = m_folder->file(QStringLiteral("3.jpg"));
+    writeBytes(card, "card three's photo");
+    frmArchivioDati->lblPosizione()->setText(QStringLiteral("3"));
+    const QStringList before = QDir(m_folder->path()).entryList(QDir::Files);
+
+    loadPicture(quadrants(1024, 768), QStringLiteral("big.bmp"));
+
+    // The dialog as the window holds it, and as Qt's dialog receives it.
+    QCOMPARE(m_dialogs->seen.size(), 1);
+    const auto &seen = m_dialogs->seen.first();
+    QCOMPARE(seen.kind, FileDialog::Kind::Open);
+    QCOMPARE(seen.objectName, QStringLiteral("dlgFile"));
+    QCOMPARE(seen.title, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
+    QVERIFY(seen.options.hideReadOnly && seen.options.enableSizing && !seen.options.overwritePrompt);
+    const auto *dlgFile = frmArchivioDati->findChild<FileDialog *>(QStringLiteral("dlgFile"));
+    QVERIFY(dlgFile);
+    QCOMPARE(dlgFile->qtNameFilters(),
+             QStringList({QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"), QStringLiteral("Immagine Bitmap (*.bmp)")}));
+
+    // The picture keeps its pixel size, the preview holds a copy, and the box shows it whole.
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(1024, 768));
+    const QImage shown = frmArchivioDati->imgFoto()->grab().toImage();
+    const int w = shown.width(), h = shown.height();
+    QVERIFY(near(shown.pixel(w / 8, h / 8), Qt::red));
+    QVERIFY(near(shown.pixel(w * 7 / 8, h / 8), Qt::green));
+    QVERIFY(near(shown.pixel(w / 8, h * 7 / 8), Qt::blue));
+    QVERIFY(near(shown.pixel(w * 7 / 8, h * 7 / 8), Qt::yellow));
+
+    // Nothing written: the card's photo waits for the card to be saved.
+    QCOMPARE(bytesOf(card), QByteArray("card three's photo"));
+    QStringList expected = before;
+    expected << QStringLiteral("big.bmp");
+    expected.sort();
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files, QDir::Name), expected);
+}
+
+void TstPhoto::loadFailureGivesPlaceholder_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QByteArray jpeg, bmp;
+    {
+        const QImage img = quadrants(400, 300);
+        QBuffer bj(&jpeg), bb(&bmp);
+        bj.open(QIODevice::WriteOnly);
+        bb.open(QIODevice::WriteOnly);
+        QVERIFY(img.save(&bj, "JPG"));
+        QVERIFY(img.save(&bb, "BMP"));
+    }
+    // A bitmap header that claims 30000 by 30000 pixels at 32 bits, with no pixels behind it.
+    QByteArray huge = bmp.left(54);
+    auto put32 = [&huge](int at, quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            huge[at + i] = char((v >> (8 * i)) & 0xff);
+    };
+    put32(2, 54);
+    put32(18, 30000);
+    put32(22, 30000);
+    huge[28] = 32;
+    huge[29] = 0;
+
+    QTest::newRow("text named .jpg") << "notes.jpg" << QByteArray("these are not pixels\n");
+    QTest::newRow("empty .jpg") << "empty.jpg" << QByteArray();
+    QTest::newRow("truncated jpeg") << "half.jpg" << jpeg.left(jpeg.size() / 2);
+    QTest::newRow("truncated bitmap") << "half.bmp" << bmp.left(bmp.size() / 2);
+    QTest::newRow("huge bitmap header") << "huge.bmp" << huge;
+    QTest::newRow("missing file") << "gone.jpg" << QByteArray("-");
+    QTest::newRow("folder") << "folder.jpg" << QByteArray("-");
+}
+
+void TstPhoto::loadFailureGivesPlaceholder()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = m_folder->file(name);
+    if (name == QLatin1String("folder.jpg"))
+        QVERIFY(QDir(m_folder->path()).mkdir(name));
+    else if (name != QLatin1String("gone.jpg"))
+        writeBytes(path, bytes);
+
+    loadPicture(quadrants(200, 100), QStringLiteral("good.jpg"));
+    m_dialogs->choices << path;
+    click("btnCaricaFoto");
+
+    const QImage placeholder = frmArchivioDati->imgBianco()->bitmap();
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), placeholder);
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), placeholder);
+}
+
+void TstPhoto::cancelledDialogsChangeNothing()
+{
+    loadPicture(quadrants(200, 100), QStringLiteral("good.bmp"));
+    const QStringList before = QDir(m_folder->path()).entryList(QDir::Files);
+
+    click("btnCaricaFoto"); // no choice prepared: cancel
+    click("btnSalvaFoto");
+    QCOMPARE(m_dialogs->seen.size(), 3);
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(200, 100));
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(200, 100));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), before);
+}
+
+void TstPhoto::saveKeepsPixelSizeAndProposesFotoJpg()
+{
+    loadPicture(quadrants(1024, 768), QStringLiteral("big.bmp"));
+    const QString first = m_folder->file(QStringLiteral("holiday.jpg"));
+    const QString second = m_folder->file(QStringLiteral("again.jpg"));
+    m_dialogs->choices << first << second;
+    click("btnSalvaFoto");
+    click("btnSalvaFoto");
+
+    QCOMPARE(m_dialogs->seen.size(), 3);
+    for (int i = 1; i < 3; ++i) {
+        const auto &seen = m_dialogs->seen.at(i);
+        QCOMPARE(seen.kind, FileDialog::Kind::Save);
+        QCOMPARE(seen.objectName, QStringLiteral("dlgSalvaFile"));
+        QCOMPARE(seen.fileName, QStringLiteral("Foto.jpg")); // also after "holiday.jpg" was chosen
+        QCOMPARE(seen.title, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."));
+        QCOMPARE(seen.filter, QStringLiteral("File Jpeg (*.jpg)|*.jpg"));
+        QVERIFY(seen.options.overwritePrompt && seen.options.hideReadOnly && seen.options.enableSizing);
+    }
+    for (const QString &path : {first, second}) {
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        const QImage saved = reader.read();
+        QCOMPARE(saved.size(), QSize(1024, 768));
+        QVERIFY(near(saved.pixel(10, 10), Qt::red));
+        QVERIFY(near(saved.pixel(1013, 757), Qt::yellow));
+    }
+}
+
+void TstPhoto::saveFailureGivesPlaceholderInPhotoOnly_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("a folder where the file should be") << "folder";
+    QTest::newRow("parent is a file") << "parentfile";
+}
+
+void TstPhoto::saveFailureGivesPlaceholderInPhotoOnly()
+{
+    QFETCH(QString, setup);
+    QString target;
+    if (setup == QLatin1String("folder")) {
+        target = m_folder->file(QStringLiteral("Foto.jpg"));
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Foto.jpg")));
+    } else {
+        writeBytes(m_folder->file(QStringLiteral("plain")), "a file");
+        target = m_folder->file(QStringLiteral("plain/Foto.jpg"));
+    }
+    loadPicture(quadrants(300, 200), QStringLiteral("good.bmp"));
+    m_dialogs->choices << target;
+    click("btnSalvaFoto");
+
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), frmArchivioDati->imgBianco()->bitmap());
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(300, 200));
+    QVERIFY(!QFileInfo(target).isFile());
+}
+
+void TstPhoto::clearTouchesNoFileAndCardSaveWritesPlaceholder()
+{
+    const QString card = m_folder->file(QStringLiteral("4.jpg"));
+    QVERIFY(quadrants(640, 360).save(card));
+    const QByteArray before = bytesOf(card);
+    frmArchivioDati->lblPosizione()->setText(QStringLiteral(" 4 "));
+    subApriFoto();
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(640, 360));
+
+    click("btnCancFoto");
+    const QImage placeholder = frmArchivioDati->imgBianco()->bitmap();
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), placeholder);
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), placeholder);
+    QCOMPARE(bytesOf(card), before);
+
+    // Saving to a file of the user's choice, then saving the card: both hold the placeholder.
+    m_dialogs->choices << m_folder->file(QStringLiteral("cleared.jpg"));
+    click("btnSalvaFoto");
+    subSalvaFoto();
+    for (const QString &name : {QStringLiteral("cleared.jpg"), QStringLiteral("4.jpg")}) {
+        const QImage saved(m_folder->file(name));
+        QCOMPARE(saved.size(), QSize(366, 274));
+        for (const QPoint &p : {QPoint(183, 137), QPoint(20, 20), QPoint(300, 250), QPoint(100, 200)})
+            QVERIFY2(near(saved.pixel(p), onWhite(placeholder).pixel(p)), qPrintable(name));
+    }
+}
+
+void TstPhoto::hints_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("load") << "btnCaricaFoto" << QStringLiteral("Carica una foto esistente.");
+    QTest::newRow("camera") << "btnAcquisisciFoto" << QStringLiteral("Acquisisci la foto da WebCam.");
+    QTest::newRow("save") << "btnSalvaFoto" << QStringLiteral("Salva la foto su disco.");
+    QTest::newRow("clear") << "btnCancFoto" << QStringLiteral("Cancella la foto.");
+}
+
+void TstPhoto::hints()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, hint);
+    auto *w = frmArchivioDati->findChild<QWidget *>(control);
+    QVERIFY(w);
+    // At its design size, so that every control lies inside the window as a real pointer finds it
+    // (the offscreen screen is smaller than the maximised window).
+    frmArchivioDati->showNormal();
+    frmArchivioDati->resize(1016, 713);
+    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QCOMPARE(frmArchivioDati->panInfo()->text(), hint);
+}
+
+void TstPhoto::acquireImportsWithoutCapture()
+{
+    FakeCameraSource::Installer cameras;
+    QPointer<TfrmWebCam> opened;
+    QImage startPicture;
+    whenCameraOpen([&](TfrmWebCam *w) {
+        opened = w;
+        QCOMPARE(w->parentWidget(), frmArchivioDati);
+        startPicture = w->imgTarget()->bitmap();
+        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("btnImportaFoto")), Qt::LeftButton);
+    });
+    click("btnAcquisisciFoto");
+
+    QVERIFY(!startPicture.isNull());
+    QVERIFY(!opened); // destroyed as soon as it closed
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), startPicture);
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), startPicture);
+    QCOMPARE(cameras.made, 1);
+
+    // Each opening is a new window.
+    whenCameraOpen([](TfrmWebCam *w) { w->close(); });
+    click("btnAcquisisciFoto");
+    QCOMPARE(cameras.made, 2);
+}
+
+void TstPhoto::acquireClosedImportsNothing()
+{
+    FakeCameraSource::Installer cameras;
+    loadPicture(quadrants(200, 100), QStringLiteral("good.bmp"));
+    bool wasOn = false;
+    whenCameraOpen([&](TfrmWebCam *w) {
+        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("btnAccendi")), Qt::LeftButton);
+        QTRY_VERIFY(w->imgCamera()->bitmap().size() == cameras.settings.frameSize);
+        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("btnCattura")), Qt::LeftButton);
+        wasOn = w->camCamera()->isActive();
+        w->close();
+    });
+    click("btnAcquisisciFoto");
+
+    QVERIFY(wasOn);
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(200, 100));
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(200, 100));
+}
+
+QTEST_MAIN(TstPhoto)
+#include "tst_photo.moc"

@@ -1,0 +1,243 @@
+#include "app/Startup.h"
+#include "app/TfrmAvvio.h"
+#include "archive/ArchiveFiles.h"
+#include "archive/Scheda.h"
+#include "archive/TfrmArchivioDati.h"
+#include "platform/EditBox.h"
+#include "platform/FormatSettings.h"
+#include "platform/ImageBox.h"
+#include "platform/testing/ScriptedMessages.h"
+#include "platform/testing/TestFolder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+QList<Form *> createdWindows()
+{
+    QList<Form *> out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *f = qobject_cast<Form *>(w))
+            out << f;
+    }
+    return out;
+}
+
+QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            out << w;
+    }
+    return out;
+}
+
+ImageBox *menuPicture(const char *name)
+{
+    return frmAvvio->findChild<ImageBox *>(QString::fromLatin1(name));
+}
+
+// Runs the event loop, does `action` inside it, and returns the loop's exit
+// code; -1 when nothing ended the loop within a few seconds.
+int runLoopWith(const std::function<void()> &action)
+{
+    QTimer::singleShot(0, qApp, action);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    guard.start(5000);
+    return QApplication::exec();
+}
+
+// The state after a correct login: the main menu is the visible window.
+void toMainMenu()
+{
+    frmAvvio->Show();
+    if (Startup::mainWindow() != frmAvvio)
+        Startup::mainWindow()->Hide();
+}
+
+} // namespace
+
+class TstStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TestFolder> m_dir;
+    std::unique_ptr<ScriptedMessages> m_msgs;
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void onlyTheMainWindowIsShown();
+    void formatSettingsFromCreation();
+    void menuPictures();
+    void exitEndsTheApplication_data();
+    void exitEndsTheApplication();
+    void archiveSectionRoundTrip();
+    void decorativePicturesDoNothing();
+};
+
+void TstStartup::initTestCase()
+{
+    // As the main block: only the exit commands end the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TstStartup::init()
+{
+    m_dir = std::make_unique<TestFolder>();
+    m_msgs = std::make_unique<ScriptedMessages>();
+    Startup::createWindows();
+}
+
+void TstStartup::cleanup()
+{
+    Startup::destroyWindows();
+    m_msgs.reset();
+    m_dir.reset();
+}
+
+void TstStartup::onlyTheMainWindowIsShown()
+{
+    const QList<Form *> windows = createdWindows();
+    QVERIFY(windows.contains(frmAvvio));
+    QVERIFY(windows.contains(frmArchivioDati));
+    QVERIFY(Startup::mainWindow());
+    QVERIFY(windows.contains(Startup::mainWindow()));
+    // Created hidden, every one.
+    QVERIFY(visibleWindows().isEmpty());
+
+    // What the main block shows.
+    Startup::mainWindow()->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(Startup::mainWindow()));
+    QCoreApplication::processEvents();
+    QCOMPARE(visibleWindows(), QList<QWidget *>{Startup::mainWindow()});
+    for (Form *f : windows) {
+        if (f != Startup::mainWindow())
+            QVERIFY2(f->isHidden(), qPrintable(f->objectName()));
+    }
+    QVERIFY(m_msgs->shown.isEmpty());
+    // Nothing touches the archive at start-up.
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TstStartup::formatSettingsFromCreation()
+{
+    Startup::destroyWindows();
+    FormatSettings::resetToSystem(); // the test environment's C locale: "." and no "dd/mm/yyyy"
+    QVERIFY(FormatSettings::decimalSeparator() != u',');
+    QVERIFY(FormatSettings::shortDateFormat() != QLatin1String("dd/mm/yyyy"));
+    const QChar dateSep = FormatSettings::dateSeparator();
+    const QString longTime = FormatSettings::longTimeFormat();
+
+    Startup::createWindows();
+    QCOMPARE(FormatSettings::shortDateFormat(), QStringLiteral("dd/mm/yyyy"));
+    QCOMPARE(FormatSettings::decimalSeparator(), QChar(u','));
+    QCOMPARE(FormatSettings::dateSeparator(), dateSep);
+    QCOMPARE(FormatSettings::longTimeFormat(), longTime);
+}
+
+void TstStartup::menuPictures()
+{
+    QCOMPARE(frmAvvio->windowTitle(), QStringLiteral(" Velmarin"));
+    struct P { const char *name; QSize size; bool clickable; };
+    const P pictures[] = {
+        {"imgInfo", {30, 30}, true},           {"icoLogo", {60, 70}, false},
+        {"icoTitolo01", {592, 53}, false},     {"icoTitolo02", {141, 32}, false},
+        {"imgGuida", {29, 28}, true},          {"imgSottotitolo", {961, 22}, false},
+        {"imgArchivioDati", {261, 328}, true}, {"btnArchivioDati", {442, 79}, true},
+        {"imgStampaEtichette", {187, 329}, true}, {"btnStampaEtichette", {442, 79}, true},
+        {"imgSito", {961, 22}, true},          {"imgCopyright", {23, 22}, true},
+        {"imgEsci", {17, 18}, true},
+    };
+    for (const P &p : pictures) {
+        ImageBox *img = menuPicture(p.name);
+        QVERIFY2(img, p.name);
+        QCOMPARE(img->size(), p.size);
+        QCOMPARE(img->cursor().shape(), p.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    QWidget *pan = frmAvvio->findChild<QWidget *>(QStringLiteral("panContainer"));
+    QVERIFY(pan);
+    QCOMPARE(pan->size(), QSize(995, 692));
+}
+
+void TstStartup::exitEndsTheApplication_data()
+{
+    QTest::addColumn<bool>("closeButton");
+    QTest::newRow("exit picture") << false;
+    QTest::newRow("window close button") << true;
+}
+
+void TstStartup::exitEndsTheApplication()
+{
+    QFETCH(bool, closeButton);
+    toMainMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(frmAvvio));
+    // Unsaved edits in the hidden archive window are simply lost.
+    frmArchivioDati->edit(TScheda::Nome)->setText(QStringLiteral("non salvata"));
+
+    const int rc = runLoopWith([closeButton] {
+        if (closeButton)
+            frmAvvio->windowHandle()->close();
+        else
+            QTest::mouseClick(menuPicture("imgEsci"), Qt::LeftButton);
+    });
+    QCOMPARE(rc, 0);
+    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(!QFile::exists(ArchiveFiles::recordFile()));
+}
+
+void TstStartup::archiveSectionRoundTrip()
+{
+    toMainMenu();
+    QTest::mouseClick(menuPicture("imgArchivioDati"), Qt::LeftButton);
+    TfrmArchivioDati *archive = frmArchivioDati;
+    QVERIFY(archive->isVisible());
+    QVERIFY(!frmAvvio->isVisible());
+    QCOMPARE(visibleWindows().size(), 1);
+
+    archive->close();
+    QVERIFY(frmAvvio->isVisible());
+    QVERIFY(!archive->isVisible());
+    QCOMPARE(visibleWindows().size(), 1);
+
+    QTest::mouseClick(menuPicture("btnArchivioDati"), Qt::LeftButton);
+    QCOMPARE(frmArchivioDati, archive);
+    QVERIFY(archive->isVisible());
+    QVERIFY(!frmAvvio->isVisible());
+    QCOMPARE(createdWindows().count(archive), 1);
+    QVERIFY(m_msgs->shown.isEmpty());
+}
+
+void TstStartup::decorativePicturesDoNothing()
+{
+    toMainMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(frmAvvio));
+    const QList<QWidget *> before = visibleWindows();
+    const int windows = QApplication::topLevelWidgets().size();
+    int rc = runLoopWith([] {
+        for (const char *name : {"icoTitolo01", "icoTitolo02", "icoLogo", "imgSottotitolo"})
+            QTest::mouseClick(menuPicture(name), Qt::LeftButton);
+        QTest::mouseClick(frmAvvio->findChild<QWidget *>(QStringLiteral("shpSfondo")), Qt::LeftButton);
+        QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(7); });
+    });
+    QCOMPARE(rc, 7); // nothing ended the application
+    QCOMPARE(visibleWindows(), before);
+    QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+    QVERIFY(m_msgs->shown.isEmpty());
+}
+
+QTEST_MAIN(TstStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,314 @@
+#include "app/TfrmAvvio.h"
+#include "archive/TfrmArchivioDati.h"
+#include "archive/TfrmWebCam.h"
+#include "platform/CameraSource.h"
+#include "platform/FileDialog.h"
+#include "platform/ImageBox.h"
+#include "platform/testing/FakeCameraSource.h"
+#include "platform/testing/ScriptedFileDialogs.h"
+#include "platform/testing/ScriptedMessages.h"
+#include "platform/testing/TestFolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <thread>
+
+// The camera window, with a stand-in camera whose frames come from a worker thread.
+class TstWebCam : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void layout();
+    void switchingOnWithoutDeviceDoesNothing();
+    void framesFromWorkerReachLiveImageUntilOff();
+    void frameOnTheInterfaceThreadIsConvertedAtOnce();
+    void captureBeforeAndAfterFrames();
+    void frameSave();
+    void frameSaveFailureGivesWebcamDrawing();
+    void importHandsOverCapturedFrame();
+    void closeSwitchesOffAndImportsNothing();
+
+private:
+    // A camera window owned by the archive window, with the given stand-in camera.
+    TfrmWebCam *open(const FakeCameraSource::Settings &settings = {});
+    void click(const char *name);
+    FakeCameraSource *camera() const { return m_cameras->last; }
+    bool showsFrame(const QImage &img) const;
+
+    std::unique_ptr<TestFolder> m_folder;
+    std::unique_ptr<ScriptedFileDialogs> m_dialogs;
+    std::unique_ptr<ScriptedMessages> m_messages;
+    std::unique_ptr<FakeCameraSource::Installer> m_cameras;
+    std::unique_ptr<TfrmWebCam> m_window;
+};
+
+void TstWebCam::init()
+{
+    m_folder = std::make_unique<TestFolder>();
+    m_dialogs = std::make_unique<ScriptedFileDialogs>();
+    m_messages = std::make_unique<ScriptedMessages>();
+    frmAvvio = new TfrmAvvio();
+    frmArchivioDati = new TfrmArchivioDati();
+}
+
+void TstWebCam::cleanup()
+{
+    m_window.reset();
+    m_cameras.reset();
+    delete frmArchivioDati;
+    frmArchivioDati = nullptr;
+    delete frmAvvio;
+    frmAvvio = nullptr;
+    QVERIFY2(m_dialogs->choices.isEmpty(), "an unused file choice");
+    QVERIFY2(m_messages->shown.isEmpty(), "the camera window never shows a message");
+    m_messages.reset();
+    m_dialogs.reset();
+    m_folder.reset();
+}
+
+TfrmWebCam *TstWebCam::open(const FakeCameraSource::Settings &settings)
+{
+    m_cameras = std::make_unique<FakeCameraSource::Installer>(settings);
+    m_window = std::make_unique<TfrmWebCam>(frmArchivioDati);
+    m_window->show();
+    return m_window.get();
+}
+
+void TstWebCam::click(const char *name)
+{
+    auto *b = m_window->findChild<QPushButton *>(QLatin1String(name));
+    QVERIFY2(b, name);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+bool TstWebCam::showsFrame(const QImage &img) const
+{
+    if (img.size() != m_cameras->settings.frameSize)
+        return false;
+    const QColor c = img.pixelColor(img.width() / 2, img.height() / 2);
+    for (int n = 0; n < 6; ++n)
+        if (c == FakeCameraSource::frameColour(n))
+            return true;
+    return false;
+}
+
+void TstWebCam::layout()
+{
+    TfrmWebCam *w = open();
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Acquisisci foto da WebCam"));
+    QCOMPARE(w->size(), QSize(807, 405));
+    const Qt::WindowFlags f = w->windowFlags();
+    QVERIFY(f & Qt::WindowSystemMenuHint);
+    QVERIFY(f & Qt::WindowMinimizeButtonHint);
+    QVERIFY(f & Qt::WindowContextHelpButtonHint);
+    QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w->parentWidget(), frmArchivioDati);
+
+    struct Place { const char *name; QRect geometry; const char *text; };
+    const Place places[] = {
+        {"panCamera", {16, 16, 382, 290}, nullptr},
+        {"panTarget", {408, 16, 382, 290}, nullptr},
+        {"imgCamera", {8, 8, 366, 274}, nullptr},
+        {"imgTarget", {8, 8, 366, 274}, nullptr},
+        {"btnAccendi", {16, 312, 382, 34}, "Accendi WebCam"},
+        {"btnCattura", {408, 312, 188, 34}, "Acquisisci foto"},
+        {"btnSalvaFotogramma", {603, 312, 188, 34}, "Salva foto su disco"},
+        {"btnSpegni", {16, 352, 382, 34}, "Spegni WebCam"},
+        {"btnImportaFoto", {408, 352, 382, 34}, "Importa foto acquisita"},
+    };
+    for (const Place &p : places) {
+        auto *c = w->findChild<QWidget *>(QLatin1String(p.name));
+        QVERIFY2(c, p.name);
+        QCOMPARE(c->geometry(), p.geometry);
+        if (auto *b = qobject_cast<QPushButton *>(c)) {
+            QCOMPARE(b->text(), QString::fromUtf8(p.text));
+            QCOMPARE(b->font().family(), QStringLiteral("Verdana"));
+            QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+        }
+    }
+    QCOMPARE(w->imgCamera()->parentWidget()->objectName(), QStringLiteral("panCamera"));
+    QCOMPARE(w->imgTarget()->parentWidget()->objectName(), QStringLiteral("panTarget"));
+
+    // Tab order of the buttons.
+    QWidget *at = w->findChild<QWidget *>(QStringLiteral("btnAccendi"));
+    for (const char *next : {"btnCattura", "btnSalvaFotogramma", "btnSpegni", "btnImportaFoto"}) {
+        at = at->nextInFocusChain();
+        while (at->focusPolicy() == Qt::NoFocus)
+            at = at->nextInFocusChain();
+        QCOMPARE(at->objectName(), QString::fromLatin1(next));
+    }
+
+    // Start pictures: the webcam drawing (also the hidden placeholder) and the photo camera.
+    QVERIFY(!w->imgCamera()->isEmpty() && !w->imgTarget()->isEmpty());
+    QVERIFY(w->imgBianco()->isHidden());
+    QCOMPARE(w->imgBianco()->bitmap(), w->imgCamera()->bitmap());
+    QVERIFY(w->imgTarget()->bitmap() != w->imgCamera()->bitmap());
+
+    auto *dlg = w->findChild<FileDialog *>(QStringLiteral("dlgSalvaFile"));
+    QVERIFY(dlg);
+    QCOMPARE(dlg->kind(), FileDialog::Kind::Save);
+    QCOMPARE(dlg->title, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."));
+    QCOMPARE(dlg->qtNameFilters(), QStringList{QStringLiteral("File Jpeg (*.jpg)")});
+    QVERIFY(dlg->options.overwritePrompt && dlg->options.hideReadOnly && dlg->options.enableSizing);
+    QVERIFY(!camera()->isActive());
+}
+
+void TstWebCam::switchingOnWithoutDeviceDoesNothing()
+{
+    FakeCameraSource::Settings none;
+    none.devicePresent = false;
+    TfrmWebCam *w = open(none);
+    const QImage drawing = w->imgCamera()->bitmap();
+    click("btnAccendi");
+    QVERIFY(!camera()->isActive());
+    QTest::qWait(50);
+    QCOMPARE(camera()->framesDelivered(), 0);
+    QCOMPARE(w->imgCamera()->bitmap(), drawing);
+    // Off is safe when already off, and capture still works on the start picture.
+    click("btnSpegni");
+    click("btnSpegni");
+    click("btnCattura");
+    QCOMPARE(w->imgTarget()->bitmap(), drawing);
+}
+
+void TstWebCam::framesFromWorkerReachLiveImageUntilOff()
+{
+    TfrmWebCam *w = open();
+    click("btnAccendi");
+    click("btnAccendi"); // already on: nothing more
+    QVERIFY(camera()->isActive());
+    QTRY_VERIFY(camera()->framesDelivered() >= 5 && showsFrame(w->imgCamera()->bitmap()));
+    QVERIFY(camera()->lastDeliveringThread() != std::this_thread::get_id());
+
+    click("btnSpegni");
+    QVERIFY(!camera()->isActive());
+    const int delivered = camera()->framesDelivered();
+    const QImage last = w->imgCamera()->bitmap();
+    QTest::qWait(60);
+    QCOMPARE(camera()->framesDelivered(), delivered);
+    QCOMPARE(w->imgCamera()->bitmap(), last);
+
+    // A frame arriving after switching off: its thread is not held, and the picture stays.
+    std::thread late([this] { camera()->deliverFrame(); });
+    late.join();
+    QTest::qWait(20);
+    QCOMPARE(w->imgCamera()->bitmap(), last);
+}
+
+void TstWebCam::frameOnTheInterfaceThreadIsConvertedAtOnce()
+{
+    // Some backends signal frames on the interface thread: the hand-over must not wait on itself.
+    FakeCameraSource::Settings manual;
+    manual.worker = false;
+    TfrmWebCam *w = open(manual);
+    click("btnAccendi");
+    camera()->deliverFrame();
+    QVERIFY(showsFrame(w->imgCamera()->bitmap()));
+    QCOMPARE(w->imgCamera()->bitmap().pixelColor(0, 0), FakeCameraSource::frameColour(0));
+    camera()->deliverFrame();
+    QCOMPARE(w->imgCamera()->bitmap().pixelColor(0, 0), FakeCameraSource::frameColour(1));
+}
+
+void TstWebCam::captureBeforeAndAfterFrames()
+{
+    TfrmWebCam *w = open();
+    click("btnCattura");
+    QCOMPARE(w->imgTarget()->bitmap(), w->imgBianco()->bitmap());
+
+    click("btnAccendi");
+    QTRY_VERIFY(showsFrame(w->imgCamera()->bitmap()));
+    click("btnCattura");
+    QVERIFY(showsFrame(w->imgTarget()->bitmap()));
+    QVERIFY(camera()->isActive()); // capture leaves the camera running
+    const QImage captured = w->imgTarget()->bitmap();
+    QTRY_VERIFY(w->imgCamera()->bitmap() != captured);
+    QCOMPARE(w->imgTarget()->bitmap(), captured); // stays until the next capture
+}
+
+void TstWebCam::frameSave()
+{
+    TfrmWebCam *w = open();
+    click("btnAccendi");
+    QTRY_VERIFY(showsFrame(w->imgCamera()->bitmap()));
+    click("btnCattura");
+    const QImage captured = w->imgTarget()->bitmap();
+
+    m_dialogs->choices << m_folder->file(QStringLiteral("frame.jpg")) << QString();
+    click("btnSalvaFotogramma");
+    click("btnSalvaFotogramma"); // cancelled
+    QCOMPARE(m_dialogs->seen.size(), 2);
+    for (const auto &seen : m_dialogs->seen)
+        QCOMPARE(seen.fileName, QStringLiteral("Foto.jpg"));
+    QImageReader reader(m_folder->file(QStringLiteral("frame.jpg")));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), m_cameras->settings.frameSize);
+    const QColor c = saved.pixelColor(10, 10), want = captured.pixelColor(10, 10);
+    QVERIFY(qAbs(c.red() - want.red()) < 40 && qAbs(c.green() - want.green()) < 40 && qAbs(c.blue() - want.blue()) < 40);
+    QCOMPARE(w->imgTarget()->bitmap(), captured);
+}
+
+void TstWebCam::frameSaveFailureGivesWebcamDrawing()
+{
+    TfrmWebCam *w = open();
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Foto.jpg")));
+    m_dialogs->choices << m_folder->file(QStringLiteral("Foto.jpg"));
+    click("btnSalvaFotogramma");
+    QCOMPARE(w->imgTarget()->bitmap(), w->imgBianco()->bitmap());
+    QVERIFY(QFileInfo(m_folder->file(QStringLiteral("Foto.jpg"))).isDir());
+}
+
+void TstWebCam::importHandsOverCapturedFrame()
+{
+    TfrmWebCam *w = open();
+    w->hide();
+    QTimer::singleShot(0, this, [this, w] {
+        click("btnAccendi");
+        QTRY_VERIFY(showsFrame(w->imgCamera()->bitmap()));
+        click("btnCattura");
+        click("btnImportaFoto");
+    });
+    w->showModal(); // returns when the import closes the window
+
+    QVERIFY(!w->isVisible());
+    QVERIFY(!camera()->isActive());
+    const QImage captured = w->imgTarget()->bitmap();
+    QVERIFY(showsFrame(captured));
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), captured);
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), captured);
+}
+
+void TstWebCam::closeSwitchesOffAndImportsNothing()
+{
+    TfrmWebCam *w = open();
+    w->hide();
+    const QImage photo = frmArchivioDati->imgFoto()->bitmap();
+    const QImage preview = frmArchivioDati->imgProdotto()->bitmap();
+    QTimer::singleShot(0, this, [this, w] {
+        click("btnAccendi");
+        QTRY_VERIFY(showsFrame(w->imgCamera()->bitmap()));
+        click("btnCattura");
+        w->close();
+    });
+    w->showModal();
+
+    QVERIFY(!camera()->isActive());
+    const int delivered = camera()->framesDelivered();
+    QTest::qWait(30);
+    QCOMPARE(camera()->framesDelivered(), delivered);
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), photo);
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), preview);
+}
+
+QTEST_MAIN(TstWebCam)
+#include "tst_webcam.moc"
