@@ -1,6 +1,7 @@
 #include "app/TfrmCambiaPassword.h"
 
 #include "app/PasswordFile.h"
+#include "app/PasswordHeader.h"
 #include "app/TCrypt.h"
 #include "app/TfrmPassword.h"
 #include "platform/Controls.h"
@@ -60,13 +61,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
     DialogFrame::fixSingleBorder(this, 434, 371);
     QWidget *pan = createContainer(410, 341);
 
-    auto *sfondo = new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 393, 273), Qt::white);
-    sfondo->setGradient(QColor(0xBE, 0x9C, 0x9C), Qt::white);
-    new Shape(pan, QStringLiteral("shpTitolo"), QRect(16, 16, 377, 81), Qt::white);
-    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 24, 60, 63));
-    logo->loadArtwork(QStringLiteral("cambiapassword_imgLogo"));
-    auto *titolo = new ImageBox(pan, QStringLiteral("imgTitolo"), QRect(98, 26, 216, 26));
-    titolo->loadArtwork(QStringLiteral("cambiapassword_imgTitolo"));
+    PasswordHeader::build(pan, QStringLiteral("cambiapassword"), QRect(98, 26, 216, 26));
     new Shape(pan, QStringLiteral("shpChiave"), QRect(312, 104, 81, 169), Qt::white);
     auto *chiave = new ImageBox(pan, QStringLiteral("imgChiave"), QRect(326, 132, 54, 114));
     chiave->loadArtwork(QStringLiteral("cambiapassword_imgChiave"));

@@ -1,6 +1,7 @@
 #include "app/TfrmPassword.h"
 
 #include "app/PasswordFile.h"
+#include "app/PasswordHeader.h"
 #include "app/TCrypt.h"
 #include "app/TfrmAvvio.h"
 #include "app/TfrmCambiaPassword.h"
@@ -52,13 +53,7 @@ TfrmPassword::TfrmPassword(QWidget *owner)
     DialogFrame::fixSingleBorder(this, 434, 419);
     QWidget *pan = createContainer(410, 392);
 
-    auto *sfondo = new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 393, 273), Qt::white);
-    sfondo->setGradient(QColor(0xBE, 0x9C, 0x9C), Qt::white);
-    new Shape(pan, QStringLiteral("shpTitolo"), QRect(16, 16, 377, 81), Qt::white);
-    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 24, 60, 63));
-    logo->loadArtwork(QStringLiteral("password_imgLogo"));
-    auto *titolo = new ImageBox(pan, QStringLiteral("imgTitolo"), QRect(96, 25, 261, 28));
-    titolo->loadArtwork(QStringLiteral("password_imgTitolo"));
+    PasswordHeader::build(pan, QStringLiteral("password"), QRect(96, 25, 261, 28));
     new Shape(pan, QStringLiteral("shpAvviso"), QRect(16, 104, 377, 57), Qt::white);
     new Shape(pan, QStringLiteral("shpPadlock"), QRect(16, 200, 57, 46), Qt::white);
     auto *padlock = new ImageBox(pan, QStringLiteral("imgPadlock"), QRect(26, 208, 33, 30));

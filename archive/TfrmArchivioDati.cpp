@@ -3,6 +3,7 @@
 #include "app/TfrmAvvio.h"
 #include "app/TfrmGuida.h"
 #include "archive/ArchiveFiles.h"
+#include "archive/PhotoSaveDialog.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Controls.h"
 #include "platform/EditBox.h"
@@ -190,12 +191,7 @@ void TfrmArchivioDati::buildPhoto(QWidget *pan)
     m_dlgFile->options.hideReadOnly = true;
     m_dlgFile->options.enableSizing = true;
 
-    m_dlgSalvaFile = new FileDialog(FileDialog::Kind::Save, this, QStringLiteral("dlgSalvaFile"));
-    m_dlgSalvaFile->title = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
-    m_dlgSalvaFile->filter = QStringLiteral("File Jpeg (*.jpg)|*.jpg");
-    m_dlgSalvaFile->options.overwritePrompt = true;
-    m_dlgSalvaFile->options.hideReadOnly = true;
-    m_dlgSalvaFile->options.enableSizing = true;
+    m_dlgSalvaFile = PhotoSaveDialog::create(this);
 }
 
 void TfrmArchivioDati::buildFields(QWidget *pan)
@@ -531,10 +527,7 @@ void TfrmArchivioDati::btnCaricaFotoClick()
 
 void TfrmArchivioDati::btnSalvaFotoClick()
 {
-    m_dlgSalvaFile->fileName = QStringLiteral("Foto.jpg");
-    if (!m_dlgSalvaFile->execute())
-        return;
-    if (!Images::save(m_imgFoto->bitmap(), m_dlgSalvaFile->fileName))
+    if (!PhotoSaveDialog::run(*m_dlgSalvaFile, m_imgFoto->bitmap()))
         putPlaceholder(false);
 }
 

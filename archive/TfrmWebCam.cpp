@@ -1,5 +1,6 @@
 #include "archive/TfrmWebCam.h"
 
+#include "archive/PhotoSaveDialog.h"
 #include "archive/TfrmArchivioDati.h"
 #include "platform/CameraSource.h"
 #include "platform/Controls.h"
@@ -52,12 +53,7 @@ TfrmWebCam::TfrmWebCam(QWidget *owner)
     m_imgBianco->loadArtwork(QStringLiteral("webcam_drawing"));
     m_imgBianco->hide();
 
-    m_dlgSalvaFile = new FileDialog(FileDialog::Kind::Save, this, QStringLiteral("dlgSalvaFile"));
-    m_dlgSalvaFile->title = QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg.");
-    m_dlgSalvaFile->filter = QStringLiteral("File Jpeg (*.jpg)|*.jpg");
-    m_dlgSalvaFile->options.overwritePrompt = true;
-    m_dlgSalvaFile->options.hideReadOnly = true;
-    m_dlgSalvaFile->options.enableSizing = true;
+    m_dlgSalvaFile = PhotoSaveDialog::create(this);
 
     m_camCamera = CameraSource::create(this);
     m_camCamera->setObjectName(QStringLiteral("camCamera"));
@@ -126,10 +122,7 @@ void TfrmWebCam::btnCatturaClick()
 
 void TfrmWebCam::btnSalvaFotogrammaClick()
 {
-    m_dlgSalvaFile->fileName = QStringLiteral("Foto.jpg");
-    if (!m_dlgSalvaFile->execute())
-        return;
-    if (!Images::save(m_imgTarget->bitmap(), m_dlgSalvaFile->fileName))
+    if (!PhotoSaveDialog::run(*m_dlgSalvaFile, m_imgTarget->bitmap()))
         m_imgTarget->assign(*m_imgBianco);
 }
 
