@@ -10,6 +10,9 @@
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
+#include "tests/support/RecordFixtures.h"
+#include "tests/support/StartupFixture.h"
+#include "tests/support/TestImages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,7 +20,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -70,35 +72,9 @@ void hover(QWidget *w, QPointF pos = {})
     QApplication::sendEvent(w, &move);
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// Card n: every field says which field of which card it is.
-TScheda card(int n)
-{
-    TScheda s;
-    for (int f = 0; f < TScheda::FieldCount; ++f)
-        s.setText(TScheda::Field(f), QStringLiteral("%1 %2").arg(TScheda::name(TScheda::Field(f))).arg(n));
-    s.setText(TScheda::Nome, QStringLiteral("Scheda %1").arg(n));
-    return s;
-}
-
 void writeCards(int count)
 {
-    QByteArray bytes;
-    for (int n = 1; n <= count; ++n)
-        bytes += card(n).bytes();
-    writeAll(ArchiveFiles::recordFile(), bytes);
+    writeAll(ArchiveFiles::recordFile(), cards(count));
 }
 
 TScheda recordAt(int k)
@@ -108,42 +84,10 @@ TScheda recordAt(int k)
     return s;
 }
 
-QImage solid(int w, int h, const QColor &c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
-
 bool near(QRgb a, QRgb b, int tolerance = 40)
 {
     return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
         && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-// What a picture looks like once written as JPEG: laid on white.
-QImage onWhite(const QImage &img, const QSize &size)
-{
-    QImage out(size, QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.drawImage(0, 0, img);
-    return out;
-}
-
-qreal meanAbsDiff(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    if (x.size() != y.size())
-        return 255;
-    qint64 sum = 0;
-    for (int j = 0; j < x.height(); ++j)
-        for (int i = 0; i < x.width(); ++i) {
-            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return qreal(sum) / (3.0 * x.width() * x.height());
 }
 
 bool showsPlaceholder(ImageBox *box)
@@ -170,13 +114,11 @@ void breakArchive(const QString &how, TestFolder &dir)
 
 } // namespace
 
-class TstArchive : public QObject
+class TstArchive : public QObject, protected StartupFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TestFolder> m_dir;
-    std::unique_ptr<ScriptedMessages> m_msgs;
     std::unique_ptr<ScriptedFileDialogs> m_dialogs;
 
     void openArchive()
@@ -241,20 +183,16 @@ private slots:
 
 void TstArchive::init()
 {
-    m_dir = std::make_unique<TestFolder>();
-    m_msgs = std::make_unique<ScriptedMessages>();
     m_dialogs = std::make_unique<ScriptedFileDialogs>();
-    Startup::createWindows();
+    setUpWindows();
     QVERIFY(frmArchivioDati);
     QVERIFY(frmAvvio);
 }
 
 void TstArchive::cleanup()
 {
-    Startup::destroyWindows();
+    tearDownWindows();
     m_dialogs.reset();
-    m_msgs.reset();
-    m_dir.reset();
 }
 
 void TstArchive::openingShowsNewCard()
@@ -715,7 +653,7 @@ void TstArchive::duplicate()
     QCOMPARE(recordAt(4).bytes(), recordAt(2).bytes());
     QImage photo;
     QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("4")), photo));
-    const QImage expected = onWhite(Images::resizeBitmap(W()->imgBianco()->bitmap(), 366, 274), {366, 274});
+    const QImage expected = onWhite(Images::resizeBitmap(W()->imgBianco()->bitmap(), 366, 274));
     QVERIFY(meanAbsDiff(photo, expected) < 6);
 }
 
@@ -928,7 +866,7 @@ void TstArchive::placeholderPhotoAtSave()
     QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
     QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("1")), photo));
     QCOMPARE(photo.size(), QSize(366, 274));
-    const QImage expected = onWhite(Images::resizeBitmap(W()->imgBianco()->bitmap(), 366, 274), {366, 274});
+    const QImage expected = onWhite(Images::resizeBitmap(W()->imgBianco()->bitmap(), 366, 274));
     QVERIFY(meanAbsDiff(photo, expected) < 6);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/testing/RecordingOpener.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
+#include "tests/support/OpenerFixture.h"
 
 #include <QFile>
 #include <QLabel>
@@ -41,7 +42,7 @@ void whileShown(const std::function<void()> &command, const std::function<void(T
 
 } // namespace
 
-class TstHelp : public QObject
+class TstHelp : public QObject, protected OpenerFixture
 {
     Q_OBJECT
 private slots:
@@ -57,26 +58,16 @@ private slots:
     void mainMenuOpensTheMainTopic();
     void linkAndIconOpenTheManual();
     void manualIsDrawn();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<ScriptedMessages> m_messages;
-    std::unique_ptr<RecordingOpener> m_opener;
 };
 
 void TstHelp::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    m_messages = std::make_unique<ScriptedMessages>();
-    m_opener = std::make_unique<RecordingOpener>();
+    setUpStandIns();
 }
 
 void TstHelp::cleanup()
 {
-    QVERIFY(m_messages->shown.isEmpty());
-    m_opener.reset();
-    m_messages.reset();
-    m_folder.reset();
+    tearDownStandIns();
 }
 
 void TstHelp::topicsAreBuiltFromParagraphs_data()

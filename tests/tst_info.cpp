@@ -7,6 +7,7 @@
 #include "platform/testing/RecordingOpener.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
+#include "tests/support/OpenerFixture.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,7 +23,7 @@ const QColor kOrange(0xFF, 0xA5, 0x00);
 
 } // namespace
 
-class TstInfo : public QObject
+class TstInfo : public QObject, protected OpenerFixture
 {
     Q_OBJECT
 private slots:
@@ -34,26 +35,16 @@ private slots:
     void linkAndIconOpenTheSameAddress();
     void pressingTheIconColoursTheLink();
     void mainMenuOpensFreshWindowsAndTheSite();
-
-private:
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<ScriptedMessages> m_messages;
-    std::unique_ptr<RecordingOpener> m_opener;
 };
 
 void TstInfo::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    m_messages = std::make_unique<ScriptedMessages>();
-    m_opener = std::make_unique<RecordingOpener>();
+    setUpStandIns();
 }
 
 void TstInfo::cleanup()
 {
-    QVERIFY(m_messages->shown.isEmpty());
-    m_opener.reset();
-    m_messages.reset();
-    m_folder.reset();
+    tearDownStandIns();
 }
 
 void TstInfo::windowsAsDesigned()

@@ -8,6 +8,9 @@
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
+#include "tests/support/ArchiveWindowFixture.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/TestImages.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -26,7 +29,7 @@
 #include <memory>
 
 // The photo commands of the archive window, driven through its controls.
-class TstPhoto : public QObject
+class TstPhoto : public QObject, protected ArchiveWindowFixture
 {
     Q_OBJECT
 
@@ -52,10 +55,6 @@ private:
     void loadPicture(const QImage &picture, const QString &fileName);
     // Runs `action` on the camera window once it is open modally.
     void whenCameraOpen(std::function<void(TfrmWebCam *)> action);
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<ScriptedFileDialogs> m_dialogs;
-    std::unique_ptr<ScriptedMessages> m_messages;
 };
 
 namespace {
@@ -77,21 +76,6 @@ bool near(QRgb a, QColor b)
     return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40 && qAbs(qBlue(a) - b.blue()) < 40;
 }
 
-// A picture as JPEG keeps it: transparency flattened onto white.
-QImage onWhite(const QImage &img)
-{
-    QImage out(img.size(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter(&out).drawImage(0, 0, img);
-    return out;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
@@ -103,11 +87,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 void TstPhoto::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    m_dialogs = std::make_unique<ScriptedFileDialogs>();
-    m_messages = std::make_unique<ScriptedMessages>();
-    frmAvvio = new TfrmAvvio();
-    frmArchivioDati = new TfrmArchivioDati();
+    createArchiveWindow();
     frmArchivioDati->Show();
     QVERIFY(QTest::qWaitForWindowExposed(frmArchivioDati));
     QVERIFY(!frmArchivioDati->imgBianco()->isEmpty());
@@ -116,16 +96,11 @@ void TstPhoto::init()
 
 void TstPhoto::cleanup()
 {
-    delete frmArchivioDati;
-    frmArchivioDati = nullptr;
-    delete frmAvvio;
-    frmAvvio = nullptr;
+    deleteArchiveWindow();
     // Every prepared file choice was used, and no command of these spoke.
     QVERIFY2(!m_dialogs || m_dialogs->choices.isEmpty(), "an unused file choice");
     QVERIFY2(!m_messages || m_messages->shown.isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('|'))));
-    m_messages.reset();
-    m_dialogs.reset();
-    m_folder.reset();
+    releaseStandIns();
 }
 
 void TstPhoto::click(const char *name)
@@ -191,7 +166,7 @@ void TstPhoto::loadBitmapShownFitted()
     QVERIFY(near(shown.pixel(w * 7 / 8, h * 7 / 8), Qt::yellow));
 
     // Nothing written: the card's photo waits for the card to be saved.
-    QCOMPARE(bytesOf(card), QByteArray("card three's photo"));
+    QCOMPARE(readAll(card), QByteArray("card three's photo"));
     QStringList expected = before;
     expected << QStringLiteral("big.bmp");
     expected.sort();
@@ -325,7 +300,7 @@ void TstPhoto::clearTouchesNoFileAndCardSaveWritesPlaceholder()
 {
     const QString card = m_folder->file(QStringLiteral("4.jpg"));
     QVERIFY(quadrants(640, 360).save(card));
-    const QByteArray before = bytesOf(card);
+    const QByteArray before = readAll(card);
     frmArchivioDati->lblPosizione()->setText(QStringLiteral(" 4 "));
     subApriFoto();
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(640, 360));
@@ -334,7 +309,7 @@ void TstPhoto::clearTouchesNoFileAndCardSaveWritesPlaceholder()
     const QImage placeholder = frmArchivioDati->imgBianco()->bitmap();
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), placeholder);
     QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), placeholder);
-    QCOMPARE(bytesOf(card), before);
+    QCOMPARE(readAll(card), before);
 
     // Saving to a file of the user's choice, then saving the card: both hold the placeholder.
     m_dialogs->choices << m_folder->file(QStringLiteral("cleared.jpg"));

@@ -6,6 +6,7 @@
 #include "platform/Images.h"
 #include "platform/Messages.h"
 #include "platform/testing/ScriptedMessages.h"
+#include "tests/support/TestImages.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -78,19 +79,6 @@ bool near(QRgb a, QRgb b, int tolerance = 8)
 {
     return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
         && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
-
-qreal meanAbsDiff(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32);
-    const QImage y = b.convertToFormat(QImage::Format_RGB32);
-    qint64 sum = 0;
-    for (int j = 0; j < x.height(); ++j)
-        for (int i = 0; i < x.width(); ++i) {
-            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
-            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
-        }
-    return qreal(sum) / (3.0 * x.width() * x.height());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "archive/Scheda.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/TestFolder.h"
+#include "tests/support/RecordFixtures.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,39 +12,6 @@
 namespace {
 
 constexpr int R = TScheda::Size;
-
-QByteArray readAll(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
-void writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-// A card whose name is "Scheda <n>" and whose other fields say where they belong.
-TScheda card(int n)
-{
-    TScheda s;
-    for (int f = 0; f < TScheda::FieldCount; ++f)
-        s.setText(TScheda::Field(f), QStringLiteral("%1 %2").arg(TScheda::name(TScheda::Field(f))).arg(n));
-    s.setText(TScheda::Nome, QStringLiteral("Scheda %1").arg(n));
-    return s;
-}
-
-QByteArray cards(int count)
-{
-    QByteArray out;
-    for (int n = 1; n <= count; ++n)
-        out += card(n).bytes();
-    return out;
-}
 
 TScheda readCard(RecordFile &file, qint64 k)
 {

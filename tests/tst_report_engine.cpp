@@ -1,6 +1,4 @@
 // links: vtemplates
-#include "platform/AppPaths.h"
-#include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLine.h"
@@ -11,6 +9,8 @@
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/report/SystemReportOutput.h"
 #include "platform/testing/FakeReportOutput.h"
+#include "tests/support/ReportFixture.h"
+#include "tests/support/TestImages.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,7 +20,6 @@
 #include <QPushButton>
 
 #include <QBuffer>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -65,13 +64,6 @@ ReportMemo::Style labelStyle(ReportMemo::HAlign align, bool wrap = false)
     return s;
 }
 
-QImage solid(int w, int h, const QColor &c)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(c);
-    return img;
-}
-
 } // namespace
 
 class TestReportEngine : public QObject
@@ -79,20 +71,12 @@ class TestReportEngine : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_dir.isValid());
-        AppPaths::overrideExeFolder(m_dir.path());
-        FormatSettings::resetToSystem();
-        FormatSettings::applyProgramDefaults();
-        Clock::override([] { return QDateTime(QDate(2024, 3, 5), QTime(9, 41, 7)); });
-    }
+    void init() { m_fixture.setUp(); }
     void cleanup()
     {
         while (QWidget *w = QApplication::activeModalWidget())
             w->close();
-        Clock::override({});
-        AppPaths::overrideExeFolder({});
+        m_fixture.tearDown();
     }
 
     void findObjectIgnoresCaseAndTakesTheFirst_data()
@@ -502,7 +486,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_dir;
+    ReportFixture m_fixture;
 };
 
 QTEST_MAIN(TestReportEngine)

@@ -1,7 +1,5 @@
 // links: vtemplates
 #include "archive/templates/SummaryTemplate.h"
-#include "platform/AppPaths.h"
-#include "platform/Clock.h"
 #include "platform/FormatSettings.h"
 #include "platform/report/ReportLine.h"
 #include "platform/report/ReportRenderer.h"
@@ -9,10 +7,10 @@
 #include "platform/report/ReportUnits.h"
 #include "reports/templates/CardSamplerTemplate.h"
 #include "reports/templates/SheetTemplate.h"
+#include "tests/support/ReportFixture.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <set>
 
@@ -287,19 +285,8 @@ class TestReportTemplates : public QObject
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_dir.isValid());
-        AppPaths::overrideExeFolder(m_dir.path());
-        FormatSettings::resetToSystem();
-        FormatSettings::applyProgramDefaults();
-        Clock::override([] { return QDateTime(QDate(2024, 3, 5), QTime(9, 41, 7)); });
-    }
-    void cleanup()
-    {
-        Clock::override({});
-        AppPaths::overrideExeFolder({});
-    }
+    void init() { m_fixture.setUp(); }
+    void cleanup() { m_fixture.tearDown(); }
 
     void sheetTemplates_data()
     {
@@ -638,7 +625,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_dir;
+    ReportFixture m_fixture;
 };
 
 QTEST_MAIN(TestReportTemplates)

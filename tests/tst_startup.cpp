@@ -8,6 +8,7 @@
 #include "platform/ImageBox.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
+#include "tests/support/StartupFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,13 +68,9 @@ void toMainMenu()
 
 } // namespace
 
-class TstStartup : public QObject
+class TstStartup : public QObject, protected StartupFixture
 {
     Q_OBJECT
-
-private:
-    std::unique_ptr<TestFolder> m_dir;
-    std::unique_ptr<ScriptedMessages> m_msgs;
 
 private slots:
     void initTestCase();
@@ -97,16 +94,12 @@ void TstStartup::initTestCase()
 
 void TstStartup::init()
 {
-    m_dir = std::make_unique<TestFolder>();
-    m_msgs = std::make_unique<ScriptedMessages>();
-    Startup::createWindows();
+    setUpWindows();
 }
 
 void TstStartup::cleanup()
 {
-    Startup::destroyWindows();
-    m_msgs.reset();
-    m_dir.reset();
+    tearDownWindows();
 }
 
 void TstStartup::onlyTheMainWindowIsShown()

@@ -8,6 +8,7 @@
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
+#include "tests/support/ArchiveWindowFixture.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +21,7 @@
 #include <thread>
 
 // The camera window, with a stand-in camera whose frames come from a worker thread.
-class TstWebCam : public QObject
+class TstWebCam : public QObject, protected ArchiveWindowFixture
 {
     Q_OBJECT
 
@@ -45,35 +46,23 @@ private:
     FakeCameraSource *camera() const { return m_cameras->last; }
     bool showsFrame(const QImage &img) const;
 
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<ScriptedFileDialogs> m_dialogs;
-    std::unique_ptr<ScriptedMessages> m_messages;
     std::unique_ptr<FakeCameraSource::Installer> m_cameras;
     std::unique_ptr<TfrmWebCam> m_window;
 };
 
 void TstWebCam::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    m_dialogs = std::make_unique<ScriptedFileDialogs>();
-    m_messages = std::make_unique<ScriptedMessages>();
-    frmAvvio = new TfrmAvvio();
-    frmArchivioDati = new TfrmArchivioDati();
+    createArchiveWindow();
 }
 
 void TstWebCam::cleanup()
 {
     m_window.reset();
     m_cameras.reset();
-    delete frmArchivioDati;
-    frmArchivioDati = nullptr;
-    delete frmAvvio;
-    frmAvvio = nullptr;
+    deleteArchiveWindow();
     QVERIFY2(m_dialogs->choices.isEmpty(), "an unused file choice");
     QVERIFY2(m_messages->shown.isEmpty(), "the camera window never shows a message");
-    m_messages.reset();
-    m_dialogs.reset();
-    m_folder.reset();
+    releaseStandIns();
 }
 
 TfrmWebCam *TstWebCam::open(const FakeCameraSource::Settings &settings)
