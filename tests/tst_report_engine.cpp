@@ -381,6 +381,96 @@ private slots:
         QCOMPARE(ink(img, QRectF(60, 18, 30, 30)), 0);       // one line only
     }
 
+    // Lines of a memo follow one another at its pitch: the stored one, or the
+    // font's own line spacing.
+    void memoLinePitch()
+    {
+        Report r(QStringLiteral("Prova"));
+        auto style = labelStyle(ReportMemo::HAlign::Left);
+        style.vAlign = ReportMemo::VAlign::Top;
+        style.fontName = QStringLiteral("Courier New");
+        style.fontSizePt = 8;
+        const ReportMemo own(QStringLiteral("own"), QRectF(0, 0, 10, 10), style);
+        QVERIFY(own.linePitchMm() > ReportUnits::toMm(10) && own.linePitchMm() < ReportUnits::toMm(14));
+        style.linePitchUnits = 20; // far from the font's own, so the rows cannot be confused
+        const double pitch = ReportUnits::toMm(20);
+        ReportMemo *memo = r.reportPage().add<ReportMemo>(QStringLiteral("m"), QRectF(20, 20, 60, 4 * pitch), style);
+        QCOMPARE(memo->linePitchMm(), pitch);
+        for (int i = 0; i < 4; ++i)
+            memo->addLine(QStringLiteral("MMMM"));
+        const QImage img = render(r);
+        // Each line's ink sits in its own row of the pitch, below the top inset.
+        const double first = 20 + ReportUnits::toMm(ReportMemo::GapYUnits);
+        for (int i = 0; i < 4; ++i) {
+            const double top = first + i * pitch;
+            QVERIFY2(ink(img, QRectF(20, top + 0.8, 60, pitch - 1.6)) > 0, qPrintable(QString::number(i)));
+            QCOMPARE(ink(img, QRectF(20, top - 0.3, 60, 0.5)), 0);
+        }
+    }
+
+    // A band split between the lines of a memo goes on at the first line that
+    // did not fit: every piece of the memo is as high as its lines, and what
+    // lies below the memo keeps its distance, wherever the page ended.
+    void splitMemoGoesOnAtItsFirstMovedLine_data()
+    {
+        QTest::addColumn<double>("titleHeight"); // moves the cut across a line
+        for (double h : {8.0, 8.9, 9.7, 10.6})
+            QTest::newRow(qPrintable(QStringLiteral("title %1 mm").arg(h))) << h;
+    }
+    void splitMemoGoesOnAtItsFirstMovedLine()
+    {
+        QFETCH(double, titleHeight);
+        const double pitch = ReportUnits::toMm(12.822);
+        const int lines = 80;
+        Report r(QStringLiteral("Prova"), QStringLiteral("Page"), ReportOrientation::Landscape);
+        r.reportPage().add<ReportBand>(QStringLiteral("ReportTitle"), ReportBand::Type::ReportTitle, titleHeight);
+        auto *data = r.reportPage().add<ReportBand>(QStringLiteral("MasterData"), ReportBand::Type::MasterData, 0);
+        data->setAllowSplit(true);
+        auto style = labelStyle(ReportMemo::HAlign::Left);
+        style.vAlign = ReportMemo::VAlign::Top;
+        style.linePitchUnits = 12.822;
+        auto *memo = data->add<ReportMemo>(QStringLiteral("list"), QRectF(3, 0, 273, 0), style);
+        for (int i = 0; i < lines; ++i)
+            memo->addLine(QStringLiteral("riga %1").arg(i));
+        memo->setHeightUnits(lines * 12.822);
+        data->setHeightUnits(memo->heightUnits() + 10);
+        auto *footer = r.reportPage().add<ReportBand>(QStringLiteral("Footer"), ReportBand::Type::Footer, 8);
+        footer->add<ReportShape>(QStringLiteral("mark"), QRectF(3, 2, 10, 5), Qt::blue, Qt::blue);
+        r.prepare();
+
+        const auto &pages = r.preparedPages();
+        QCOMPARE(pages.size(), size_t(2));
+        const double gap = ReportUnits::toMm(ReportMemo::GapYUnits);
+        int printed = 0;
+        const ReportObject *last = nullptr;
+        for (size_t p = 0; p < pages.size(); ++p) {
+            for (const auto &o : pages[p].objects) {
+                if (o->name() != QStringLiteral("list"))
+                    continue;
+                const auto &piece = static_cast<const ReportMemo &>(*o);
+                const int n = int(piece.lines().size());
+                QCOMPARE(piece.lines().front(), QStringLiteral("riga %1").arg(printed));
+                printed += n;
+                if (p == 0) { // as many lines as fit above the end of the page
+                    QCOMPARE(o->rect().top(), titleHeight);
+                    QVERIFY(o->rect().top() + gap + n * pitch <= 190 + 1e-6);
+                    QVERIFY(o->rect().top() + gap + (n + 1) * pitch > 190);
+                } else {
+                    QCOMPARE(o->rect().top(), 0.0);
+                    QVERIFY(qAbs(o->rect().height() - n * pitch) < 1e-6);
+                }
+                last = o.get();
+            }
+        }
+        QCOMPARE(printed, lines);
+        const auto mark = std::find_if(pages.back().objects.begin(), pages.back().objects.end(),
+                                       [](const auto &o) { return o->name() == QStringLiteral("mark"); });
+        QVERIFY(mark != pages.back().objects.end());
+        const double markTop = (*mark)->rect().top();
+        QVERIFY2(qAbs(markTop - (last->rect().bottom() + ReportUnits::toMm(10) + 2)) < 1e-6,
+                 qPrintable(QStringLiteral("footer at %1, list ends at %2").arg(markTop).arg(last->rect().bottom())));
+    }
+
     void anyTextIsSafe()
     {
         Report r(QStringLiteral("Prova"));

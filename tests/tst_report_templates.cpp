@@ -502,6 +502,9 @@ private slots:
         QCOMPARE(list->style().fontName, QStringLiteral("Courier New"));
         QCOMPARE(list->style().fontSizePt, 8.0);
         QVERIFY(!list->style().wordWrap);
+        // Its lines are as far apart as the summary print counts per line.
+        QCOMPARE(SummaryTemplate::LineUnits, 12.822);
+        QVERIFY(qAbs(list->linePitchMm() - ReportUnits::toMm(12.822)) < 1e-9);
         QVERIFY(list->text().isEmpty());
         ReportMemo *title = r->findMemo(QStringLiteral("txtTitolo"));
         QCOMPARE(title->style().fill, QColor(0x70, 0x80, 0x90));
@@ -519,10 +522,12 @@ private slots:
         QTest::addColumn<double>("memoHeight");
         QTest::addColumn<double>("bandHeight");
         QTest::addColumn<int>("pages");
-        QTest::newRow("empty list") << 0 << 0.0 << 10.0 << 1;
-        QTest::newRow("one line") << 1 << 12.822 << 22.822 << 1;
-        QTest::newRow("100 lines") << 100 << 1282.2 << 1292.2 << 2;
-        QTest::newRow("300 lines") << 300 << 3846.6 << 3856.6 << 6;
+        QTest::addColumn<QList<int>>("perPage"); // lines printed on each page
+        // 190 mm a page: 53 lines under the title band, 55 on a page of their own.
+        QTest::newRow("empty list") << 0 << 0.0 << 10.0 << 1 << QList<int>{0};
+        QTest::newRow("one line") << 1 << 12.822 << 22.822 << 1 << QList<int>{1};
+        QTest::newRow("100 lines") << 100 << 1282.2 << 1292.2 << 2 << QList<int>{53, 47};
+        QTest::newRow("300 lines") << 300 << 3846.6 << 3856.6 << 6 << QList<int>{53, 55, 55, 55, 55, 27};
     }
     void summaryPrint()
     {
@@ -530,6 +535,7 @@ private slots:
         QFETCH(double, memoHeight);
         QFETCH(double, bandHeight);
         QFETCH(int, pages);
+        QFETCH(QList<int>, perPage);
         std::unique_ptr<Report> r = SummaryTemplate::create();
         r->findMemo(QStringLiteral("txtTitolo"))->setText(QStringLiteral("Riepilogo etichette in archivio"));
         ReportMemo *list = r->findMemo(QStringLiteral("txtRiepilogo"));
@@ -556,8 +562,11 @@ private slots:
         int titles = 0;
         int footers = 0;
         QStringList printed;
+        QList<int> printedPerPage;
         double lastListBottom = 0;
+        double footerTop = -1;
         for (size_t p = 0; p < prepared.size(); ++p) {
+            printedPerPage << 0;
             QCOMPARE(prepared[p].orientation, ReportOrientation::Landscape);
             for (const auto &o : prepared[p].objects) {
                 const auto &m = static_cast<const ReportMemo &>(*o);
@@ -570,14 +579,19 @@ private slots:
                 } else if (o->name() == QStringLiteral("txtPagina")) {
                     ++footers;
                     QCOMPARE(p, prepared.size() - 1);
-                    QVERIFY(o->rect().top() >= lastListBottom - 1e-6);
+                    footerTop = o->rect().top();
                     QCOMPARE(m.text(), QStringLiteral("Stampa eseguita in data 05") + FormatSettings::dateSeparator()
                                            + QStringLiteral("03") + FormatSettings::dateSeparator()
                                            + QStringLiteral("2024"));
                 } else if (o->name() == QStringLiteral("txtRiepilogo")) {
                     printed << m.lines();
-                    // Room for every line it carries (the last line may use the bottom inset).
+                    printedPerPage.back() += int(m.lines().size());
+                    // Room for every line it carries (the last line may use the bottom inset);
+                    // the last piece of a list that went on from a page before is exactly
+                    // as high as its lines.
                     QVERIFY(m.lines().size() * m.linePitchMm() <= o->rect().height() + 1e-6);
+                    if (p > 0 && p + 1 == prepared.size())
+                        QVERIFY(qAbs(m.lines().size() * m.linePitchMm() - o->rect().height()) < 1e-6);
                     lastListBottom = o->rect().bottom();
                 }
             }
@@ -585,13 +599,13 @@ private slots:
         QCOMPARE(titles, 1);
         QCOMPARE(footers, 1);
         QCOMPARE(printed, expectedLines);
-        if (lines == 0) {
-            // Title band 8 mm, empty data band 10 units, footer right after it.
-            const auto &objects = prepared.front().objects;
-            const auto footer = std::find_if(objects.begin(), objects.end(),
-                                             [](const auto &o) { return o->name() == QStringLiteral("txtPagina"); });
-            QVERIFY(qAbs((*footer)->rect().top() - (8 + ReportUnits::toMm(10) + 2)) < 1e-6);
-        }
+        QCOMPARE(printedPerPage, perPage);
+        // The footer band follows the data band's last 10 units, on whichever
+        // page the list ends (with no lines: title band 8 mm, then 10 units).
+        if (lines == 0)
+            QVERIFY(qAbs(lastListBottom - 8) < 1e-6);
+        QVERIFY2(qAbs(footerTop - (lastListBottom + ReportUnits::toMm(10) + 2)) < 1e-6,
+                 qPrintable(QStringLiteral("footer at %1, list ends at %2").arg(footerTop).arg(lastListBottom)));
 
         if (lines == 100) {
             for (size_t p = 0; p < prepared.size(); ++p)

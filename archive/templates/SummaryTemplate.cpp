@@ -36,6 +36,7 @@ std::unique_ptr<Report> SummaryTemplate::create()
     list.fontName = QStringLiteral("Courier New");
     list.fontSizePt = 8;
     list.wordWrap = false;
+    list.linePitchUnits = LineUnits;
     data->add<ReportMemo>(QStringLiteral("txtRiepilogo"), QRectF(3, 0, 273, 27), list);
 
     auto *footer = page.add<ReportBand>(QStringLiteral("Footer"), ReportBand::Type::Footer, 8);

@@ -11,4 +11,9 @@ class SummaryTemplate
 {
 public:
     static std::unique_ptr<Report> create();
+
+    // Height of one line of txtRiepilogo in report units (3.3925 mm): the
+    // summary print sizes the memo by it, and the memo's lines are laid out
+    // at the same pitch, so N lines fill exactly the N lines' height.
+    static constexpr double LineUnits = 12.822;
 };

@@ -39,6 +39,8 @@ QFont ReportMemo::font() const
 
 double ReportMemo::linePitchMm() const
 {
+    if (m_style.linePitchUnits > 0.0)
+        return ReportUnits::toMm(m_style.linePitchUnits);
     // Measured once per font at the report's own resolution, so the layout of
     // lines is the same on screen, paper and in files.
     static QImage probe = [] {

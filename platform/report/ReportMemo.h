@@ -29,6 +29,9 @@ public:
         HAlign hAlign = HAlign::Left;
         VAlign vAlign = VAlign::Top;
         bool wordWrap = true;
+        // Distance from one line to the next, in report units; 0 takes the
+        // font's own line spacing.
+        double linePitchUnits = 0.0;
     };
 
     static constexpr double GapXUnits = 2.0;
@@ -39,7 +42,8 @@ public:
 
     const Style &style() const { return m_style; }
     QFont font() const;          // point size as stored
-    // Distance between two lines of this memo, in mm (the font's line spacing at 96 dpi).
+    // Distance between two lines of this memo, in mm: the stored pitch, or the
+    // font's line spacing at 96 dpi.
     double linePitchMm() const;
 
     QString text() const { return m_lines.join(u'\n'); }

@@ -110,53 +110,82 @@ private:
         }
     }
 
-    // Copies what lies above the cut into `here` and the rest, shifted up by
-    // the cut, into `later`. Memos without word wrap split between lines.
+    // Copies what lies above the cut into `here` and the rest into `later`.
+    // Memos without word wrap split between lines, and the next page takes the
+    // band up at the first line that moved on: the lines keep their pitch and
+    // the band keeps its height below them, wherever the cut fell.
     static double split(const Objects &objects, Objects &here, Objects &later, double cut, double height)
     {
+        double resume = cut;
+        for (const auto &o : objects) {
+            if (splitsBetweenLines(*o, cut))
+                resume = std::min(resume, resumePoint(static_cast<const ReportMemo &>(*o), cut));
+        }
         for (const auto &o : objects) {
             const QRectF r = o->rect();
             if (r.bottom() <= cut + Eps) {
                 here.push_back(o->clone());
             } else if (r.top() >= cut - Eps) {
                 auto moved = o->clone();
-                moved->moveTo(QPointF(r.left(), r.top() - cut));
+                moved->moveTo(QPointF(r.left(), r.top() - resume));
                 later.push_back(std::move(moved));
-            } else if (o->kind() == ReportObject::Kind::Memo && !static_cast<const ReportMemo &>(*o).style().wordWrap) {
-                splitMemo(static_cast<const ReportMemo &>(*o), here, later, cut);
+            } else if (splitsBetweenLines(*o, cut)) {
+                splitMemo(static_cast<const ReportMemo &>(*o), here, later, cut, resume);
             } else {
                 auto moved = o->clone();
                 moved->moveTo(QPointF(r.left(), 0.0));
                 later.push_back(std::move(moved));
             }
         }
-        double laterHeight = std::max(0.0, height - cut);
+        double laterHeight = std::max(0.0, height - resume);
         for (const auto &o : later)
             laterHeight = std::max(laterHeight, o->rect().bottom());
         return laterHeight;
     }
 
-    static void splitMemo(const ReportMemo &memo, Objects &here, Objects &later, double cut)
+    static bool splitsBetweenLines(const ReportObject &o, double cut)
+    {
+        const QRectF r = o.rect();
+        return r.bottom() > cut + Eps && r.top() < cut - Eps && o.kind() == ReportObject::Kind::Memo
+               && !static_cast<const ReportMemo &>(o).style().wordWrap;
+    }
+
+    // How many of the memo's lines fit above the cut.
+    static qsizetype linesAbove(const ReportMemo &memo, double cut)
+    {
+        const double room = cut - memo.rect().top() - ReportUnits::toMm(ReportMemo::GapYUnits);
+        const auto fitting = static_cast<qsizetype>(std::floor(room / memo.linePitchMm() + Eps));
+        return std::clamp<qsizetype>(fitting, 0, memo.lines().size());
+    }
+
+    // Where the memo's part on the next page begins: one pitch per line that
+    // stayed above the cut; the cut itself when no line moves on.
+    static double resumePoint(const ReportMemo &memo, double cut)
+    {
+        const qsizetype n1 = linesAbove(memo, cut);
+        return n1 == memo.lines().size() ? cut : memo.rect().top() + double(n1) * memo.linePitchMm();
+    }
+
+    static void splitMemo(const ReportMemo &memo, Objects &here, Objects &later, double cut, double resume)
     {
         const QRectF r = memo.rect();
-        const double gap = ReportUnits::toMm(ReportMemo::GapYUnits);
-        const double pitch = memo.linePitchMm();
         const QStringList lines = memo.lines();
-        const auto fitting = static_cast<qsizetype>(std::floor((cut - r.top() - gap) / pitch + Eps));
-        const qsizetype n1 = std::clamp<qsizetype>(fitting, 0, lines.size());
-        if (n1 > 0) {
+        const qsizetype n1 = linesAbove(memo, cut);
+        if (n1 > 0 || lines.isEmpty()) {
             auto top = memo.clone();
             static_cast<ReportMemo &>(*top).setPreparedLines(lines.mid(0, n1));
             top->setHeight(cut - r.top());
             here.push_back(std::move(top));
         }
         const QStringList rest = lines.mid(n1);
-        if (n1 > 0 && rest.isEmpty())
+        if (rest.isEmpty())
             return;
+        // The rest keeps the box below its first line: a memo sized to its
+        // lines stays sized to them, one that clipped its lines still clips.
+        const double start = r.top() + double(n1) * memo.linePitchMm();
         auto bottom = memo.clone();
         static_cast<ReportMemo &>(*bottom).setPreparedLines(rest);
-        bottom->setRect(QRectF(r.left(), 0.0, r.width(),
-                               std::max(r.bottom() - cut, double(rest.size()) * pitch + 2.0 * gap)));
+        bottom->setRect(QRectF(r.left(), start - resume, r.width(), r.bottom() - start));
         later.push_back(std::move(bottom));
     }
 
