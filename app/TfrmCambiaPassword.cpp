@@ -17,6 +17,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <limits>
 
 TfrmCambiaPassword *frmCambiaPassword = nullptr;
 
@@ -75,11 +76,10 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
 
     for (int f = 0; f < FieldCount; ++f) {
         const FieldDesign &d = kFields[f];
-        m_frames[f] = new Shape(pan, QString::fromLatin1(d.frame), QRect(12, d.top, 288, 30), Qt::yellow);
-        m_frames[f]->setBorder(QColor(0xFF, 0xFF, 0x99), 2);
-        m_frames[f]->hide();
+        m_frames[f] = PasswordHeader::focusFrame(pan, QString::fromLatin1(d.frame), QRect(12, d.top, 288, 30));
         m_edits[f] = new EditBox(pan, QString::fromLatin1(d.edit), QRect(16, d.top + 4, 280, 22));
         m_edits[f]->setEchoMode(QLineEdit::Password);
+        m_edits[f]->setMaxLength(std::numeric_limits<int>::max()); // no length limit
         m_edits[f]->setFont(Controls::font(QStringLiteral("Verdana"), 14, true));
         m_edits[f]->installEventFilter(this);
     }

@@ -19,6 +19,7 @@
 #include <QPushButton>
 
 #include <exception>
+#include <limits>
 
 TfrmPassword *frmPassword = nullptr;
 
@@ -66,11 +67,10 @@ TfrmPassword::TfrmPassword(QWidget *owner)
         label->adjustSize();
     }
 
-    m_effPassword = new Shape(pan, QStringLiteral("effPassword"), QRect(78, 218, 260, 30), Qt::yellow);
-    m_effPassword->setBorder(QColor(0xFF, 0xFF, 0x99), 2);
-    m_effPassword->hide();
+    m_effPassword = PasswordHeader::focusFrame(pan, QStringLiteral("effPassword"), QRect(78, 218, 260, 30));
     m_txtPassword = new EditBox(pan, QStringLiteral("txtPassword"), QRect(82, 222, 252, 22));
     m_txtPassword->setEchoMode(QLineEdit::Password);
+    m_txtPassword->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     m_txtPassword->setFont(Controls::font(QStringLiteral("Verdana"), 14, true));
     m_txtPassword->installEventFilter(this);
 

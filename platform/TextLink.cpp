@@ -55,12 +55,15 @@ void TextLink::mouseReleaseEvent(QMouseEvent *event)
 
 bool TextLink::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease) {
+    // The second press of a double click comes as a double-click event: it is
+    // a press all the same, as it is on the link itself.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick || type == QEvent::MouseButtonRelease) {
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-            if (event->type() == QEvent::MouseButtonPress)
-                emit mouseDown();
-            else
+            if (type == QEvent::MouseButtonRelease)
                 emit mouseUp();
+            else
+                emit mouseDown();
         }
     }
     return QLabel::eventFilter(watched, event);

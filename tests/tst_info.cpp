@@ -9,7 +9,9 @@
 #include "platform/testing/TestFolder.h"
 #include "tests/support/OpenerFixture.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +36,8 @@ private slots:
     void linkAndIconOpenTheSameAddress_data();
     void linkAndIconOpenTheSameAddress();
     void pressingTheIconColoursTheLink();
+    void doubleClickIsTwoPressesOnLinkAndIcon_data();
+    void doubleClickIsTwoPressesOnLinkAndIcon();
     void mainMenuOpensFreshWindowsAndTheSite();
 };
 
@@ -118,6 +122,39 @@ void TstInfo::pressingTheIconColoursTheLink()
     QTest::mouseRelease(link, Qt::LeftButton, {}, QPoint(-5, -5));
     QCOMPARE(link->color(), kDarkBlue);
     QCOMPARE(m_opener->opened, QStringList{Maker::webSite()});
+}
+
+void TstInfo::doubleClickIsTwoPressesOnLinkAndIcon_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("link") << "lnkWeb";
+    QTest::newRow("icon") << "imgEmail";
+}
+
+// The second press of a double click arrives as a double-click event; on the
+// icon as on the link it colours the link and its release clicks again.
+void TstInfo::doubleClickIsTwoPressesOnLinkAndIcon()
+{
+    QFETCH(QString, target);
+    TfrmInfo info;
+    info.show();
+    auto *link = info.findChild<TextLink *>(QStringLiteral("lnkWeb"));
+    auto *w = info.findChild<QWidget *>(target);
+    const QPoint c = w->rect().center();
+    auto send = [&](QEvent::Type type) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, c, w->mapToGlobal(c), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress);
+    QCOMPARE(link->color(), kOrange);
+    send(QEvent::MouseButtonRelease);
+    QCOMPARE(link->color(), kDarkBlue);
+    send(QEvent::MouseButtonDblClick);
+    QCOMPARE(link->color(), kOrange);
+    send(QEvent::MouseButtonRelease);
+    QCOMPARE(link->color(), kDarkBlue);
+    QCOMPARE(m_opener->opened, (QStringList{TfrmInfo::mailLink(), TfrmInfo::mailLink()}));
 }
 
 void TstInfo::mainMenuOpensFreshWindowsAndTheSite()

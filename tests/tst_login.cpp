@@ -9,8 +9,10 @@
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -80,6 +82,12 @@ private slots:
     void changeKeepsTheRestOfTheFile();
     void changeFailureKeepsTheWindowOpen();
     void chiudiReturnsToAnEmptyLogin();
+    void loginWindowAsDesigned();
+    void changeWindowAsDesigned();
+    void loginTabOrderAndFocusFrame();
+    void badFileIsAWrongPasswordAndStaysAsItIs_data();
+    void badFileIsAWrongPasswordAndStaysAsItIs();
+    void unreadableFileIsAReadError();
 
 private:
     void restart();
@@ -397,6 +405,223 @@ void TstLogin::chiudiReturnsToAnEmptyLogin()
     QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
     QVERIFY(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text().isEmpty());
     QVERIFY(!child<QPushButton>(frmCambiaPassword, "cmdOK")->isEnabled());
+}
+
+namespace {
+
+struct LabelDesign
+{
+    const char *name;
+    QPoint place;
+    const char *text;
+    int pixels; // 0: the unsized Verdana of the design
+    bool crimson;
+};
+
+void checkLabels(QWidget *w, std::initializer_list<LabelDesign> labels)
+{
+    for (const LabelDesign &t : labels) {
+        auto *l = child<QLabel>(w, t.name);
+        QCOMPARE(l->pos(), t.place);
+        QCOMPARE(l->text(), QString::fromUtf8(t.text));
+        QCOMPARE(l->font().family(), QStringLiteral("Verdana"));
+        if (t.pixels)
+            QCOMPARE(l->font().pixelSize(), t.pixels);
+        QCOMPARE(l->palette().color(QPalette::WindowText),
+                 t.crimson ? QColor(0xDC, 0x14, 0x3C) : QColor(Qt::black));
+        QVERIFY(l->isVisible());
+    }
+}
+
+void checkBox(QWidget *w, const char *name, const QRect &geometry)
+{
+    QCOMPARE(child<QWidget>(w, name)->geometry(), geometry);
+}
+
+void checkButton(QWidget *w, const char *name, const QRect &geometry, const QString &text)
+{
+    auto *b = child<QPushButton>(w, name);
+    QCOMPARE(b->geometry(), geometry);
+    QCOMPARE(b->text(), text);
+    QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void checkPasswordBox(QWidget *w, const char *name, const QRect &geometry, const char *frame, const QRect &frameGeometry)
+{
+    auto *e = child<EditBox>(w, name);
+    QCOMPARE(e->geometry(), geometry);
+    QCOMPARE(e->echoMode(), QLineEdit::Password);
+    QCOMPARE(e->font().family(), QStringLiteral("Verdana"));
+    QCOMPARE(e->font().pixelSize(), 14);
+    QVERIFY(e->font().bold());
+    // No length limit: a text far past the toolkit's usual 32767 stays whole.
+    e->setText(QString(40000, QLatin1Char('x')));
+    QCOMPARE(e->text().size(), 40000);
+    e->clear();
+    auto *f = child<Shape>(w, frame);
+    QCOMPARE(f->geometry(), frameGeometry);
+    QCOMPARE(f->fill(), QColor(Qt::yellow));
+    // The stroke fades from yellow at the top to white at the bottom.
+    const QImage img = f->grab().toImage();
+    const QColor top(img.pixel(f->width() / 2, 0));
+    const QColor bottom(img.pixel(f->width() / 2, f->height() - 1));
+    QVERIFY(top.red() == 0xFF && top.green() == 0xFF && top.blue() < 0x20);
+    QVERIFY(bottom.red() == 0xFF && bottom.green() == 0xFF && bottom.blue() > 0xE0);
+    QCOMPARE(QColor(img.pixel(f->width() / 2, f->height() / 2)), QColor(Qt::yellow));
+}
+
+void checkFrame(QWidget *w, const QSize &client, const QSize &panel)
+{
+    QCOMPARE(w->size(), client);
+    QCOMPARE(w->minimumSize(), client);
+    QCOMPARE(w->maximumSize(), client);
+    QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
+    auto *pan = child<QWidget>(w, "panContainer");
+    QCOMPARE(pan->size(), panel);
+    QCOMPARE(pan->pos(), QPoint((client.width() - panel.width()) / 2, (client.height() - panel.height()) / 2));
+}
+
+} // namespace
+
+void TstLogin::loginWindowAsDesigned()
+{
+    QWidget *w = frmPassword;
+    QVERIFY(w->windowTitle().startsWith(QStringLiteral(" Velmarin - ")));
+    QVERIFY(w->windowTitle().size() > 12);
+    checkFrame(w, QSize(434, 419), QSize(410, 392));
+    checkBox(w, "shpSfondo", QRect(8, 8, 393, 273));
+    checkBox(w, "shpTitolo", QRect(16, 16, 377, 81));
+    checkBox(w, "imgLogo", QRect(24, 24, 60, 63));
+    checkBox(w, "imgTitolo", QRect(96, 25, 261, 28));
+    checkBox(w, "shpAvviso", QRect(16, 104, 377, 57));
+    checkBox(w, "shpPadlock", QRect(16, 200, 57, 46));
+    checkBox(w, "imgPadlock", QRect(26, 208, 33, 30));
+    checkLabels(w, {
+        {"lblRigo01", {98, 54}, "E' possibile proteggere l'accesso al programma", 0, false},
+        {"lblRigo02", {98, 70}, "con una password di propria scelta.", 0, false},
+        {"lblRigo03", {26, 112}, "Per il primo accesso dopo ogni installazione del software,", 12, true},
+        {"lblRigo04", {26, 134}, "usare la password \"brolvimastepur\" (senza le virgolette).", 12, true},
+        {"lblRigo05", {82, 200}, "Immettere la password e premere OK.", 12, false},
+    });
+    checkPasswordBox(w, "txtPassword", QRect(82, 222, 252, 22), "effPassword", QRect(78, 218, 260, 30));
+    checkButton(w, "cmdOK", QRect(344, 216, 49, 33), QStringLiteral("OK"));
+    QVERIFY(!child<QPushButton>(w, "cmdOK")->isEnabled());
+    checkButton(w, "cmdEsci", QRect(8, 294, 161, 33), QStringLiteral("Esci"));
+    checkButton(w, "btnCambiaPassword", QRect(240, 294, 161, 33), QStringLiteral("Cambia Password"));
+    QVERIFY(!child<QLabel>(w, "lblMemory")->isVisible());
+}
+
+void TstLogin::changeWindowAsDesigned()
+{
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    QWidget *w = frmCambiaPassword;
+    QCOMPARE(w->windowTitle(), QStringLiteral(" Modifica Password"));
+    checkFrame(w, QSize(434, 371), QSize(410, 341));
+    checkBox(w, "shpSfondo", QRect(8, 8, 393, 273));
+    checkBox(w, "shpTitolo", QRect(16, 16, 377, 81));
+    checkBox(w, "imgLogo", QRect(24, 24, 60, 63));
+    checkBox(w, "imgTitolo", QRect(98, 26, 216, 26));
+    checkBox(w, "shpChiave", QRect(312, 104, 81, 169));
+    checkBox(w, "imgChiave", QRect(326, 132, 54, 114));
+    checkLabels(w, {
+        {"lblRigo01", {98, 54}, "Per cambiare la password, compilare i campi", 0, false},
+        {"lblRigo02", {98, 70}, "sottostanti e premere il pulsante OK.", 0, false},
+        {"lblRigo05", {16, 108}, "Vecchia PW:", 0, false},
+        {"lblRigo06", {16, 164}, "Nuova PW:", 0, false},
+        {"lblRigo07", {16, 220}, "Conferma nuova PW:", 0, false},
+    });
+    checkPasswordBox(w, "txtPasswordOld", QRect(16, 129, 280, 22), "effPasswordOld", QRect(12, 125, 288, 30));
+    checkPasswordBox(w, "txtPasswordNew", QRect(16, 185, 280, 22), "effPasswordNew", QRect(12, 181, 288, 30));
+    checkPasswordBox(w, "txtConferma", QRect(16, 241, 280, 22), "effConferma", QRect(12, 237, 288, 30));
+    checkButton(w, "cmdEsci", QRect(8, 294, 161, 33), QStringLiteral("Chiudi"));
+    checkButton(w, "cmdOK", QRect(240, 294, 161, 33), QStringLiteral("OK"));
+    QVERIFY(!child<QPushButton>(w, "cmdOK")->isEnabled());
+    QVERIFY(!child<QLabel>(w, "lblMemory")->isVisible());
+
+    // Tab order: the three fields, Chiudi, then OK (once enabled).
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    for (const char *name : {"txtPasswordOld", "txtPasswordNew", "txtConferma"})
+        QTest::keyClicks(child<EditBox>(w, name), QStringLiteral("x"));
+    const char *order[] = {"txtPasswordOld", "txtPasswordNew", "txtConferma", "cmdEsci", "cmdOK", "txtPasswordOld"};
+    child<EditBox>(w, order[0])->setFocus();
+    for (const char *name : order) {
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, name));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QVERIFY(m_messages->shown.isEmpty());
+}
+
+void TstLogin::loginTabOrderAndFocusFrame()
+{
+    QVERIFY(QTest::qWaitForWindowActive(frmPassword));
+    auto *txt = frmPassword->txtPassword();
+    auto *frame = child<Shape>(frmPassword, "effPassword");
+    QVERIFY(txt->hasFocus());
+    QVERIFY(frame->isVisible());
+    QTest::keyClicks(txt, QStringLiteral("x"));
+    const char *order[] = {"cmdOK", "cmdEsci", "btnCambiaPassword", "txtPassword"};
+    for (const char *name : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(frmPassword, name));
+        QCOMPARE(frame->isVisible(), txt->hasFocus());
+    }
+    QVERIFY(m_messages->shown.isEmpty());
+}
+
+void TstLogin::badFileIsAWrongPasswordAndStaysAsItIs_data()
+{
+    const QByteArray value = TCrypt::Encripta(QStringLiteral("BROLVIMASTEPUR")).toLatin1();
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("garbage") << QByteArray("\x01\x02\x80\x81garbage\r\n\x00\xFF[\n]=\n", 20);
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("no section") << QByteArray("Valore=") + value + "\n";
+    QTest::newRow("other section") << QByteArray("[Altro]\nValore=") + value + "\n";
+    QTest::newRow("empty value") << QByteArray("[Accesso]\nValore=\n");
+    QTest::newRow("no key") << QByteArray("[Accesso]\nChiave=") + value + "\n";
+    QTest::newRow("commented out") << QByteArray("[Accesso]\n;Valore=") + value + "\n";
+    // UTF-8 text behind a UTF-16 mark reads as something else altogether.
+    QTest::newRow("BOM of another encoding") << QByteArray("\xFF\xFE[Accesso]\r\nValore=") + value + "\r\n";
+}
+
+void TstLogin::badFileIsAWrongPasswordAndStaysAsItIs()
+{
+    QFETCH(QByteArray, file);
+    putFile(file);
+    login(QStringLiteral("brolvimastepur"));
+    QCOMPARE(m_messages->texts(), QStringList{kWrong});
+    QCOMPARE(m_messages->lastType(), Messages::Type::Warning);
+    QVERIFY(frmPassword->isVisible());
+    QVERIFY(!frmAvvio->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    m_messages->clear();
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(m_messages->texts(), QStringList{kOldWrong});
+    QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
+    QCOMPARE(fileBytes(), file);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unins000.dll")});
+}
+
+void TstLogin::unreadableFileIsAReadError()
+{
+    // A folder standing where the file should be cannot be read, whoever runs the test.
+    const QString path = m_folder->file(QStringLiteral("unins000.dll"));
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("unins000.dll")));
+    login(QStringLiteral("brolvimastepur"));
+    QCOMPARE(m_messages->texts(), QStringList{kReadError});
+    QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
+    QCOMPARE(frmPassword->txtPassword()->text(), QStringLiteral("brolvimastepur"));
+    QVERIFY(frmPassword->isVisible());
+
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    m_messages->clear();
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(m_messages->texts(), QStringList{kChangeError});
+    QVERIFY(frmCambiaPassword->isVisible());
+    QVERIFY(QFileInfo(path).isDir());
+    QVERIFY(QDir(path).isEmpty());
 }
 
 QTEST_MAIN(TstLogin)
