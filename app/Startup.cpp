@@ -60,6 +60,11 @@ Form *mainWindow()
     return g_created.empty() ? nullptr : g_created.front();
 }
 
+const std::vector<Form *> &createdWindows()
+{
+    return g_created;
+}
+
 void destroyWindows()
 {
     const auto order = windowOrder();

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 
 class Form;
 
@@ -9,6 +10,8 @@ namespace Startup {
 void createWindows();
 // The first created window: the one start-up shows.
 Form *mainWindow();
+// The windows created by createWindows(), in creation order.
+const std::vector<Form *> &createdWindows();
 // Destroys them in reverse order (end of the program, and between tests).
 void destroyWindows();
 

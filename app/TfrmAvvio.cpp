@@ -63,6 +63,8 @@ TfrmAvvio::TfrmAvvio(QWidget *owner)
 
     connect(picture(QStringLiteral("imgArchivioDati")), &ImageBox::clicked, this, &TfrmAvvio::imgArchivioDatiClick);
     connect(picture(QStringLiteral("btnArchivioDati")), &ImageBox::clicked, this, &TfrmAvvio::imgArchivioDatiClick);
+    connect(picture(QStringLiteral("imgStampaEtichette")), &ImageBox::clicked, this, &TfrmAvvio::imgStampaEtichetteClick);
+    connect(picture(QStringLiteral("btnStampaEtichette")), &ImageBox::clicked, this, &TfrmAvvio::imgStampaEtichetteClick);
     connect(picture(QStringLiteral("imgEsci")), &ImageBox::clicked, this, &TfrmAvvio::imgEsciClick);
     connect(picture(QStringLiteral("imgInfo")), &ImageBox::clicked, this, &TfrmAvvio::imgInfoClick);
     connect(picture(QStringLiteral("imgCopyright")), &ImageBox::clicked, this, &TfrmAvvio::imgCopyrightClick);
@@ -85,6 +87,7 @@ void TfrmAvvio::imgArchivioDatiClick()
 
 void TfrmAvvio::imgStampaEtichetteClick()
 {
+    // Shows the sheet size menu and hides the main menu once that window exists.
 }
 
 void TfrmAvvio::imgInfoClick()

@@ -81,6 +81,47 @@ QList<TScheda::Field> focusRing()
     return ring;
 }
 
+// The handlers of each edit box, bound when the window is built.
+struct BoxHandlers
+{
+    TScheda::Field field;
+    void (TfrmArchivioDati::*change)();
+    void (TfrmArchivioDati::*keyUp)();
+    void (TfrmArchivioDati::*exit)();
+    void (TfrmArchivioDati::*keyDown)(int);
+};
+
+#define ARCHIVIO_BOX(F)                                                                                 \
+    BoxHandlers { TScheda::F, &TfrmArchivioDati::txt##F##Change, &TfrmArchivioDati::txt##F##KeyUp,       \
+                  &TfrmArchivioDati::txt##F##Exit, &TfrmArchivioDati::txt##F##KeyDown }
+
+QList<BoxHandlers> boxHandlers()
+{
+    return {
+        ARCHIVIO_BOX(Nome),
+        // The note is not previewed: it has only the key-down handler.
+        BoxHandlers{TScheda::Note, nullptr, nullptr, nullptr, &TfrmArchivioDati::txtNoteKeyDown},
+        ARCHIVIO_BOX(Titolo01),
+        ARCHIVIO_BOX(Titolo02),
+        ARCHIVIO_BOX(Titolo03),
+        ARCHIVIO_BOX(Titolo04),
+        ARCHIVIO_BOX(Titolo05),
+        ARCHIVIO_BOX(Titolo06),
+        ARCHIVIO_BOX(Titolo07),
+        ARCHIVIO_BOX(Titolo08),
+        ARCHIVIO_BOX(Valore01),
+        ARCHIVIO_BOX(Valore02),
+        ARCHIVIO_BOX(Valore03),
+        ARCHIVIO_BOX(Valore04),
+        ARCHIVIO_BOX(Valore05),
+        ARCHIVIO_BOX(Valore06),
+        ARCHIVIO_BOX(Valore07),
+        ARCHIVIO_BOX(Valore08),
+    };
+}
+
+#undef ARCHIVIO_BOX
+
 } // namespace
 
 TfrmArchivioDati::TfrmArchivioDati(QWidget *owner)
@@ -105,7 +146,11 @@ TfrmArchivioDati::TfrmArchivioDati(QWidget *owner)
     buildPreview(pan);
     buildStatusLine(pan);
 
-    // Creation handler.
+    FormCreate();
+}
+
+void TfrmArchivioDati::FormCreate()
+{
     FormatSettings::applyProgramDefaults();
     for (int f = 0; f < TScheda::FieldCount; ++f)
         m_edits[f]->setMaxLength(TScheda::width(TScheda::Field(f)));
@@ -134,37 +179,47 @@ void TfrmArchivioDati::buildFrame(QWidget *pan)
 void TfrmArchivioDati::buildToolbar(QWidget *pan)
 {
     addButton(pan, QStringLiteral("btnNuovo"), {25, 25, 42, 40},
-              QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."), &TfrmArchivioDati::btnNuovoClick);
+              QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."), &TfrmArchivioDati::btnNuovoClick,
+              &TfrmArchivioDati::btnNuovoMouseMove);
     addButton(pan, QStringLiteral("btnDuplica"), {73, 25, 42, 40},
               QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
-              &TfrmArchivioDati::btnDuplicaClick);
+              &TfrmArchivioDati::btnDuplicaClick, &TfrmArchivioDati::btnDuplicaMouseMove);
     addButton(pan, QStringLiteral("btnSalva"), {121, 25, 42, 40},
-              QStringLiteral("Salva la scheda corrente in archivio."), &TfrmArchivioDati::btnSalvaClick);
+              QStringLiteral("Salva la scheda corrente in archivio."), &TfrmArchivioDati::btnSalvaClick,
+              &TfrmArchivioDati::btnSalvaMouseMove);
     addButton(pan, QStringLiteral("btnTrova"), {169, 25, 42, 40},
-              QStringLiteral("Trova una scheda in archivio."), &TfrmArchivioDati::btnTrovaClick);
+              QStringLiteral("Trova una scheda in archivio."), &TfrmArchivioDati::btnTrovaClick,
+              &TfrmArchivioDati::btnTrovaMouseMove);
     addButton(pan, QStringLiteral("btnAnteprima"), {217, 25, 157, 40},
               QStringLiteral("Visualizza l'anteprima di stampa dell'etichetta corrente nei formati piccolo, medio e grande."),
-              &TfrmArchivioDati::btnAnteprimaClick);
+              &TfrmArchivioDati::btnAnteprimaClick, &TfrmArchivioDati::btnAnteprimaMouseMove);
     addButton(pan, QStringLiteral("btnStampa"), {380, 25, 157, 40},
               QStringLiteral("Stampa l'etichetta corrente nei formati piccolo, medio e grande."),
-              &TfrmArchivioDati::btnStampaClick);
+              &TfrmArchivioDati::btnStampaClick, &TfrmArchivioDati::btnStampaMouseMove);
     addButton(pan, QStringLiteral("btnEsporta"), {543, 25, 42, 40},
-              QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), &TfrmArchivioDati::btnEsportaClick);
+              QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), &TfrmArchivioDati::btnEsportaClick,
+              &TfrmArchivioDati::btnEsportaMouseMove);
     addButton(pan, QStringLiteral("btnGuida"), {591, 25, 42, 40},
-              QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), &TfrmArchivioDati::btnGuidaClick);
+              QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), &TfrmArchivioDati::btnGuidaClick,
+              &TfrmArchivioDati::btnGuidaMouseMove);
     addButton(pan, QStringLiteral("btnEsci"), {639, 25, 42, 40},
-              QStringLiteral("Esci da questa schermata di lavoro."), &TfrmArchivioDati::btnEsciClick);
+              QStringLiteral("Esci da questa schermata di lavoro."), &TfrmArchivioDati::btnEsciClick,
+              &TfrmArchivioDati::btnEsciMouseMove);
 
     addButton(pan, QStringLiteral("cmdPrimo"), {704, 26, 37, 39},
-              QStringLiteral("Visualizza la prima scheda in archivio."), &TfrmArchivioDati::cmdPrimoClick);
+              QStringLiteral("Visualizza la prima scheda in archivio."), &TfrmArchivioDati::cmdPrimoClick,
+              &TfrmArchivioDati::cmdPrimoMouseMove);
     addButton(pan, QStringLiteral("cmdIndietro"), {746, 26, 37, 39},
-              QStringLiteral("Visualizza la scheda precedente in archivio."), &TfrmArchivioDati::cmdIndietroClick);
+              QStringLiteral("Visualizza la scheda precedente in archivio."), &TfrmArchivioDati::cmdIndietroClick,
+              &TfrmArchivioDati::cmdIndietroMouseMove);
     m_lblPosizione = Controls::label(pan, QStringLiteral("lblPosizione"), {782, 34, 108, 24}, QString(),
                                      Controls::font(QStringLiteral("Verdana"), 16, true), Qt::AlignCenter);
     addButton(pan, QStringLiteral("cmdAvanti"), {891, 26, 37, 39},
-              QStringLiteral("Visualizza la scheda successiva in archivio."), &TfrmArchivioDati::cmdAvantiClick);
+              QStringLiteral("Visualizza la scheda successiva in archivio."), &TfrmArchivioDati::cmdAvantiClick,
+              &TfrmArchivioDati::cmdAvantiMouseMove);
     addButton(pan, QStringLiteral("cmdUltimo"), {933, 26, 37, 39},
-              QStringLiteral("Visualizza l'ultima scheda in archivio."), &TfrmArchivioDati::cmdUltimoClick);
+              QStringLiteral("Visualizza l'ultima scheda in archivio."), &TfrmArchivioDati::cmdUltimoClick,
+              &TfrmArchivioDati::cmdUltimoMouseMove);
 }
 
 void TfrmArchivioDati::buildPhoto(QWidget *pan)
@@ -177,13 +232,13 @@ void TfrmArchivioDati::buildPhoto(QWidget *pan)
     bindClearing(m_imgFoto);
 
     addButton(pan, QStringLiteral("btnCancFoto"), {378, 350, 22, 22}, QStringLiteral("Cancella la foto."),
-              &TfrmArchivioDati::btnCancFotoClick);
+              &TfrmArchivioDati::btnCancFotoClick, &TfrmArchivioDati::btnCancFotoMouseMove);
     addButton(pan, QStringLiteral("btnCaricaFoto"), {22, 380, 157, 40}, QStringLiteral("Carica una foto esistente."),
-              &TfrmArchivioDati::btnCaricaFotoClick);
+              &TfrmArchivioDati::btnCaricaFotoClick, &TfrmArchivioDati::btnCaricaFotoMouseMove);
     addButton(pan, QStringLiteral("btnAcquisisciFoto"), {191, 380, 157, 40}, QStringLiteral("Acquisisci la foto da WebCam."),
-              &TfrmArchivioDati::btnAcquisisciFotoClick);
+              &TfrmArchivioDati::btnAcquisisciFotoClick, &TfrmArchivioDati::btnAcquisisciFotoMouseMove);
     addButton(pan, QStringLiteral("btnSalvaFoto"), {359, 380, 42, 40}, QStringLiteral("Salva la foto su disco."),
-              &TfrmArchivioDati::btnSalvaFotoClick);
+              &TfrmArchivioDati::btnSalvaFotoClick, &TfrmArchivioDati::btnSalvaFotoMouseMove);
 
     m_dlgFile = new FileDialog(FileDialog::Kind::Open, this, QStringLiteral("dlgFile"));
     m_dlgFile->title = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
@@ -224,18 +279,14 @@ void TfrmArchivioDati::buildFields(QWidget *pan)
     for (qsizetype i = 0; i + 1 < ring.size(); ++i)
         setTabOrder(m_edits[ring[i]], m_edits[ring[i + 1]]);
 
-    for (int i = 0; i < TScheda::FieldCount; ++i) {
-        const auto f = TScheda::Field(i);
-        EditBox *e = m_edits[f];
-        connect(e, &EditBox::keyDown, this, [this, f](int key) {
-            if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                moveFocusAfter(f);
-        });
-        if (f == TScheda::Note)
+    for (const BoxHandlers &h : boxHandlers()) {
+        EditBox *e = m_edits[h.field];
+        connect(e, &EditBox::keyDown, this, h.keyDown);
+        if (!h.change)
             continue; // the note has no preview
-        connect(e, &QLineEdit::textChanged, this, [this, f] { updatePreview(f); });
-        connect(e, &EditBox::keyUp, this, [this, f] { updatePreview(f); });
-        connect(e, &EditBox::exited, this, [this, f] { updatePreview(f); });
+        connect(e, &QLineEdit::textChanged, this, h.change);
+        connect(e, &EditBox::keyUp, this, h.keyUp);
+        connect(e, &EditBox::exited, this, h.exit);
     }
 }
 
@@ -272,13 +323,14 @@ void TfrmArchivioDati::buildStatusLine(QWidget *pan)
 }
 
 ImageBox *TfrmArchivioDati::addButton(QWidget *pan, const QString &name, const QRect &geometry, const QString &hint,
-                                      void (TfrmArchivioDati::*handler)())
+                                      void (TfrmArchivioDati::*handler)(), void (TfrmArchivioDati::*hintHandler)())
 {
     auto *b = new ImageBox(pan, name, geometry);
     b->loadArtwork(QStringLiteral("archivio_") + name);
     b->setClickable(true);
+    m_hints.insert(name, hint);
     connect(b, &ImageBox::clicked, this, handler);
-    connect(b, &ImageBox::mouseMoved, this, [this, hint] { showHint(hint); });
+    connect(b, &ImageBox::mouseMoved, this, hintHandler);
     return b;
 }
 
@@ -286,6 +338,11 @@ void TfrmArchivioDati::showHint(const QString &hint)
 {
     m_panInfo->setText(hint);
     m_panInfo->adjustSize();
+}
+
+void TfrmArchivioDati::showHintOf(const QString &button)
+{
+    showHint(m_hints.value(button));
 }
 
 void TfrmArchivioDati::FormMouseMove()
@@ -321,6 +378,12 @@ void TfrmArchivioDati::updatePreview(TScheda::Field f)
         l->setText(Text::trim(m_edits[f]->text()));
 }
 
+void TfrmArchivioDati::returnKey(TScheda::Field f, int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        moveFocusAfter(f);
+}
+
 void TfrmArchivioDati::moveFocusAfter(TScheda::Field f)
 {
     const QList<TScheda::Field> ring = focusRing();
@@ -344,7 +407,12 @@ void TfrmArchivioDati::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
     if (!event->spontaneous())
-        subNuovoRecord();
+        FormShow();
+}
+
+void TfrmArchivioDati::FormShow()
+{
+    subNuovoRecord();
 }
 
 void TfrmArchivioDati::FormClose()
@@ -562,6 +630,75 @@ void TfrmArchivioDati::btnGuidaClick()
 {
     openHelpTopic(this, Archivio);
 }
+
+// The handlers bear the names of their controls and events; each previewed box's three do the same.
+#define ARCHIVIO_PREVIEW_HANDLERS(F) \
+    void TfrmArchivioDati::txt##F##Change() { updatePreview(TScheda::F); } \
+    void TfrmArchivioDati::txt##F##KeyUp() { updatePreview(TScheda::F); } \
+    void TfrmArchivioDati::txt##F##Exit() { updatePreview(TScheda::F); }
+#define ARCHIVIO_KEYDOWN_HANDLER(F) \
+    void TfrmArchivioDati::txt##F##KeyDown(int key) { returnKey(TScheda::F, key); }
+#define ARCHIVIO_HINT_HANDLER(C) \
+    void TfrmArchivioDati::C##MouseMove() { showHintOf(QStringLiteral(#C)); }
+
+ARCHIVIO_PREVIEW_HANDLERS(Nome)
+ARCHIVIO_PREVIEW_HANDLERS(Titolo01)
+ARCHIVIO_PREVIEW_HANDLERS(Titolo02)
+ARCHIVIO_PREVIEW_HANDLERS(Titolo03)
+ARCHIVIO_PREVIEW_HANDLERS(Titolo04)
+ARCHIVIO_PREVIEW_HANDLERS(Titolo05)
+ARCHIVIO_PREVIEW_HANDLERS(Titolo06)
+ARCHIVIO_PREVIEW_HANDLERS(Titolo07)
+ARCHIVIO_PREVIEW_HANDLERS(Titolo08)
+ARCHIVIO_PREVIEW_HANDLERS(Valore01)
+ARCHIVIO_PREVIEW_HANDLERS(Valore02)
+ARCHIVIO_PREVIEW_HANDLERS(Valore03)
+ARCHIVIO_PREVIEW_HANDLERS(Valore04)
+ARCHIVIO_PREVIEW_HANDLERS(Valore05)
+ARCHIVIO_PREVIEW_HANDLERS(Valore06)
+ARCHIVIO_PREVIEW_HANDLERS(Valore07)
+ARCHIVIO_PREVIEW_HANDLERS(Valore08)
+
+ARCHIVIO_KEYDOWN_HANDLER(Nome)
+ARCHIVIO_KEYDOWN_HANDLER(Note)
+ARCHIVIO_KEYDOWN_HANDLER(Titolo01)
+ARCHIVIO_KEYDOWN_HANDLER(Titolo02)
+ARCHIVIO_KEYDOWN_HANDLER(Titolo03)
+ARCHIVIO_KEYDOWN_HANDLER(Titolo04)
+ARCHIVIO_KEYDOWN_HANDLER(Titolo05)
+ARCHIVIO_KEYDOWN_HANDLER(Titolo06)
+ARCHIVIO_KEYDOWN_HANDLER(Titolo07)
+ARCHIVIO_KEYDOWN_HANDLER(Titolo08)
+ARCHIVIO_KEYDOWN_HANDLER(Valore01)
+ARCHIVIO_KEYDOWN_HANDLER(Valore02)
+ARCHIVIO_KEYDOWN_HANDLER(Valore03)
+ARCHIVIO_KEYDOWN_HANDLER(Valore04)
+ARCHIVIO_KEYDOWN_HANDLER(Valore05)
+ARCHIVIO_KEYDOWN_HANDLER(Valore06)
+ARCHIVIO_KEYDOWN_HANDLER(Valore07)
+ARCHIVIO_KEYDOWN_HANDLER(Valore08)
+
+ARCHIVIO_HINT_HANDLER(btnNuovo)
+ARCHIVIO_HINT_HANDLER(btnDuplica)
+ARCHIVIO_HINT_HANDLER(btnSalva)
+ARCHIVIO_HINT_HANDLER(btnTrova)
+ARCHIVIO_HINT_HANDLER(btnAnteprima)
+ARCHIVIO_HINT_HANDLER(btnStampa)
+ARCHIVIO_HINT_HANDLER(btnEsporta)
+ARCHIVIO_HINT_HANDLER(btnGuida)
+ARCHIVIO_HINT_HANDLER(btnEsci)
+ARCHIVIO_HINT_HANDLER(cmdPrimo)
+ARCHIVIO_HINT_HANDLER(cmdIndietro)
+ARCHIVIO_HINT_HANDLER(cmdAvanti)
+ARCHIVIO_HINT_HANDLER(cmdUltimo)
+ARCHIVIO_HINT_HANDLER(btnCaricaFoto)
+ARCHIVIO_HINT_HANDLER(btnAcquisisciFoto)
+ARCHIVIO_HINT_HANDLER(btnSalvaFoto)
+ARCHIVIO_HINT_HANDLER(btnCancFoto)
+
+#undef ARCHIVIO_PREVIEW_HANDLERS
+#undef ARCHIVIO_KEYDOWN_HANDLER
+#undef ARCHIVIO_HINT_HANDLER
 
 void subNuovoRecord()
 {

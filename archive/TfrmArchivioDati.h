@@ -2,6 +2,7 @@
 #include "archive/Scheda.h"
 #include "platform/Form.h"
 
+#include <QHash>
 #include <QList>
 
 class EditBox;
@@ -48,7 +49,101 @@ public slots:
     void btnAcquisisciFotoClick();
     void FormMouseMove();
 
+    // Live preview: change, key-up and exit handlers of the seventeen previewed boxes.
+    void txtNomeChange();
+    void txtNomeKeyUp();
+    void txtNomeExit();
+    void txtTitolo01Change();
+    void txtTitolo01KeyUp();
+    void txtTitolo01Exit();
+    void txtTitolo02Change();
+    void txtTitolo02KeyUp();
+    void txtTitolo02Exit();
+    void txtTitolo03Change();
+    void txtTitolo03KeyUp();
+    void txtTitolo03Exit();
+    void txtTitolo04Change();
+    void txtTitolo04KeyUp();
+    void txtTitolo04Exit();
+    void txtTitolo05Change();
+    void txtTitolo05KeyUp();
+    void txtTitolo05Exit();
+    void txtTitolo06Change();
+    void txtTitolo06KeyUp();
+    void txtTitolo06Exit();
+    void txtTitolo07Change();
+    void txtTitolo07KeyUp();
+    void txtTitolo07Exit();
+    void txtTitolo08Change();
+    void txtTitolo08KeyUp();
+    void txtTitolo08Exit();
+    void txtValore01Change();
+    void txtValore01KeyUp();
+    void txtValore01Exit();
+    void txtValore02Change();
+    void txtValore02KeyUp();
+    void txtValore02Exit();
+    void txtValore03Change();
+    void txtValore03KeyUp();
+    void txtValore03Exit();
+    void txtValore04Change();
+    void txtValore04KeyUp();
+    void txtValore04Exit();
+    void txtValore05Change();
+    void txtValore05KeyUp();
+    void txtValore05Exit();
+    void txtValore06Change();
+    void txtValore06KeyUp();
+    void txtValore06Exit();
+    void txtValore07Change();
+    void txtValore07KeyUp();
+    void txtValore07Exit();
+    void txtValore08Change();
+    void txtValore08KeyUp();
+    void txtValore08Exit();
+
+    // Return ring: key-down handlers of the eighteen boxes.
+    void txtNomeKeyDown(int key);
+    void txtNoteKeyDown(int key);
+    void txtTitolo01KeyDown(int key);
+    void txtTitolo02KeyDown(int key);
+    void txtTitolo03KeyDown(int key);
+    void txtTitolo04KeyDown(int key);
+    void txtTitolo05KeyDown(int key);
+    void txtTitolo06KeyDown(int key);
+    void txtTitolo07KeyDown(int key);
+    void txtTitolo08KeyDown(int key);
+    void txtValore01KeyDown(int key);
+    void txtValore02KeyDown(int key);
+    void txtValore03KeyDown(int key);
+    void txtValore04KeyDown(int key);
+    void txtValore05KeyDown(int key);
+    void txtValore06KeyDown(int key);
+    void txtValore07KeyDown(int key);
+    void txtValore08KeyDown(int key);
+
+    // Status-line hints, one per button.
+    void btnNuovoMouseMove();
+    void btnDuplicaMouseMove();
+    void btnSalvaMouseMove();
+    void btnTrovaMouseMove();
+    void btnAnteprimaMouseMove();
+    void btnStampaMouseMove();
+    void btnEsportaMouseMove();
+    void btnGuidaMouseMove();
+    void btnEsciMouseMove();
+    void cmdPrimoMouseMove();
+    void cmdIndietroMouseMove();
+    void cmdAvantiMouseMove();
+    void cmdUltimoMouseMove();
+    void btnCaricaFotoMouseMove();
+    void btnAcquisisciFotoMouseMove();
+    void btnSalvaFotoMouseMove();
+    void btnCancFotoMouseMove();
+
 protected:
+    void FormCreate();
+    void FormShow();
     void showEvent(QShowEvent *event) override;
     void FormClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -61,8 +156,10 @@ private:
     void buildPreview(QWidget *pan);
     void buildStatusLine(QWidget *pan);
     ImageBox *addButton(QWidget *pan, const QString &name, const QRect &geometry, const QString &hint,
-                        void (TfrmArchivioDati::*handler)());
+                        void (TfrmArchivioDati::*handler)(), void (TfrmArchivioDati::*hintHandler)());
     void showHint(const QString &hint);
+    void showHintOf(const QString &button);
+    void returnKey(TScheda::Field f, int key);
     void bindClearing(QWidget *w);
     void updatePreview(TScheda::Field f);
     void moveFocusAfter(TScheda::Field f);
@@ -71,6 +168,7 @@ private:
 
     QList<EditBox *> m_edits;
     QList<QLabel *> m_preview; // by field; Note has none
+    QHash<QString, QString> m_hints; // by button name
     ImageBox *m_imgFoto = nullptr;
     ImageBox *m_imgProdotto = nullptr;
     ImageBox *m_imgBianco = nullptr;

@@ -2,9 +2,37 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
+
+// A save dialog whose filter admits one type hands back only names of that
+// type: a name typed with another extension gets the type's own added, before
+// the dialog's own overwrite check sees it ("foto.png" becomes "foto.png.jpg").
+class TypedFileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    QString withType(const QString &path) const
+    {
+        const QString suffix = defaultSuffix();
+        if (acceptMode() != AcceptSave || suffix.isEmpty() || path.isEmpty() || QFileInfo(path).isDir()
+            || path.endsWith(QLatin1Char('.') + suffix, Qt::CaseInsensitive))
+            return path;
+        return path + QLatin1Char('.') + suffix;
+    }
+
+    void accept() override
+    {
+        auto *edit = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        const QString typed = selectedFiles().value(0);
+        if (edit && withType(typed) != typed)
+            edit->setText(withType(typed));
+        QFileDialog::accept();
+    }
+};
 
 class QtRunner : public FileDialog::Runner
 {
@@ -12,7 +40,7 @@ public:
     explicit QtRunner() = default;
     QString run(const FileDialog &d) override
     {
-        QFileDialog dlg(qobject_cast<QWidget *>(d.parent()), d.title);
+        TypedFileDialog dlg(qobject_cast<QWidget *>(d.parent()), d.title);
         dlg.setAcceptMode(d.kind() == FileDialog::Kind::Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         dlg.setFileMode(d.kind() == FileDialog::Kind::Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
         dlg.setNameFilters(d.qtNameFilters());
@@ -32,7 +60,8 @@ public:
             dlg.selectFile(d.fileName);
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return {};
-        return dlg.selectedFiles().first();
+        // A platform dialog that went round accept() gets the type here.
+        return dlg.withType(dlg.selectedFiles().first());
     }
 };
 

@@ -55,10 +55,13 @@ void Form::showModal()
     setWindowModality(Qt::ApplicationModal);
     if (m_centerOnOwner && parentWidget()) {
         const QWidget *owner = parentWidget()->window();
-        const QRect r = owner->frameGeometry();
-        move(r.center() - rect().center());
+        move(owner->frameGeometry().center() - rect().center());
+        Show();
+        // The frame is known only once the window is shown: centre the whole frame.
+        move(pos() + owner->frameGeometry().center() - frameGeometry().center());
+    } else {
+        Show();
     }
-    Show();
     QEventLoop loop;
     m_loop = &loop;
     if (isVisible())

@@ -85,6 +85,9 @@ bool save(const QImage &image, const QString &path)
         p.drawImage(0, 0, image);
     }
     QSaveFile file(path);
+    // A folder that may not be written can still hold a photo file that may:
+    // overwrite it in place, as a plain write would.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, format.isEmpty() ? QByteArray("jpg") : format);

@@ -62,8 +62,16 @@ void RecordFile::write(const QByteArray &record)
     if (!m_file.isOpen())
         throw RecordFileError("record file not open");
     const qint64 offset = m_position * m_recordSize;
-    // Records skipped over by a write past the end are zero bytes.
-    if (offset > m_file.size() && !m_file.resize(offset))
+    // Records skipped over by a write past the end are zero bytes, also where
+    // a partial record lay at the end of the file.
+    const qint64 size = m_file.size();
+    const qint64 whole = count() * m_recordSize;
+    if (offset > whole && size > whole) {
+        const QByteArray zeros(size - whole, '\0');
+        if (!m_file.seek(whole) || m_file.write(zeros) != zeros.size())
+            throw RecordFileError("cannot extend the record file");
+    }
+    if (offset > size && !m_file.resize(offset))
         throw RecordFileError("cannot extend the record file");
     if (!m_file.seek(offset))
         throw RecordFileError("seek failed");

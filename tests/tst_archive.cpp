@@ -7,6 +7,7 @@
 #include "platform/ImageBox.h"
 #include "platform/Images.h"
 #include "platform/RecordFile.h"
+#include "platform/Shape.h"
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QSignalBlocker>
 #include <QTest>
 
 #include <memory>
@@ -145,6 +147,8 @@ private slots:
 
     void openingShowsNewCard();
     void maxLengths();
+    void layout();
+    void tabOrder();
 
     void saveAppendsThenOverwrites();
     void saveWithoutName_data();
@@ -173,6 +177,8 @@ private slots:
     void returnRing();
     void hints_data();
     void hints();
+    void clearingOnlyOverTheBackground();
+    void handlerNames();
     void closeReturnsToMainMenu();
 
     void photoFileAtSaveIsStretched();
@@ -234,6 +240,133 @@ void TstArchive::maxLengths()
     for (int n = 0; n < 8; ++n) {
         QCOMPARE(edit(TScheda::Field(TScheda::Titolo01 + n))->maxLength(), 50);
         QCOMPARE(edit(TScheda::Field(TScheda::Valore01 + n))->maxLength(), 30);
+    }
+}
+
+void TstArchive::layout()
+{
+    openArchive();
+    QCOMPARE(W()->windowTitle(), QStringLiteral(" Velmarin - Archivio Foto e Dati"));
+    QCOMPARE(W()->container()->size(), QSize(995, 692));
+    // Vertical gradient from #FF9DB5CA to white, above and below panContainer on the test screen.
+    const QImage shot = W()->grab().toImage();
+    const int top = W()->container()->y() / 2, bottom = W()->height() - 1 - top;
+    QVERIFY(top > 0 && W()->container()->geometry().bottom() < bottom);
+    QVERIFY(near(shot.pixel(5, 0), qRgb(0x9D, 0xB5, 0xCA), 6));
+    QVERIFY(near(shot.pixel(5, W()->height() - 1), qRgb(255, 255, 255), 6));
+
+    struct G { const char *name; QRect box; };
+    QList<G> boxes{
+        {"shpContainer", {8, 8, 976, 675}},   {"shpNuovo", {16, 16, 674, 57}},      {"shpRecord", {696, 16, 281, 57}},
+        {"shpSezione01", {16, 80, 390, 554}}, {"shpSfondo03", {414, 80, 562, 554}}, {"shpSfondo02", {420, 86, 550, 542}},
+        {"btnNuovo", {25, 25, 42, 40}},       {"btnDuplica", {73, 25, 42, 40}},     {"btnSalva", {121, 25, 42, 40}},
+        {"btnTrova", {169, 25, 42, 40}},      {"btnAnteprima", {217, 25, 157, 40}}, {"btnStampa", {380, 25, 157, 40}},
+        {"btnEsporta", {543, 25, 42, 40}},    {"btnGuida", {591, 25, 42, 40}},      {"btnEsci", {639, 25, 42, 40}},
+        {"cmdPrimo", {704, 26, 37, 39}},      {"cmdIndietro", {746, 26, 37, 39}},   {"lblPosizione", {782, 34, 108, 24}},
+        {"cmdAvanti", {891, 26, 37, 39}},     {"cmdUltimo", {933, 26, 37, 39}},     {"shpFoto", {22, 86, 378, 286}},
+        {"imgFoto", {28, 92, 366, 274}},      {"imgBianco", {28, 92, 366, 274}},    {"btnCancFoto", {378, 350, 22, 22}},
+        {"btnCaricaFoto", {22, 380, 157, 40}}, {"btnAcquisisciFoto", {191, 380, 157, 40}},
+        {"btnSalvaFoto", {359, 380, 42, 40}}, {"shpCampi", {22, 428, 378, 200}},    {"shpNome", {426, 92, 538, 45}},
+        {"txtNome", {484, 104, 221, 22}},     {"txtNote", {760, 104, 195, 22}},     {"shpSfondo01", {426, 144, 538, 478}},
+        {"icoEtichetta", {520, 160, 353, 455}}, {"imgProdotto", {578, 202, 237, 177}},
+        {"shpSepara01", {536, 386, 320, 7}},  {"titNome", {536, 396, 320, 22}},     {"shpSepara02", {536, 419, 320, 7}},
+        {"shpSepara03", {536, 532, 320, 7}},  {"titTitolo06", {536, 542, 204, 16}}, {"titValore06", {744, 542, 112, 16}},
+        {"titTitolo07", {536, 557, 204, 16}}, {"titValore07", {744, 557, 112, 16}}, {"shpSepara04", {536, 574, 320, 5}},
+        {"titTitolo08", {536, 580, 204, 20}}, {"titValore08", {744, 580, 112, 20}}, {"shpInfo", {16, 642, 961, 32}},
+    };
+    QList<QByteArray> names; // keeps the generated names alive
+    for (int n = 1; n <= 8; ++n) {
+        names << QStringLiteral("txtTitolo0%1").arg(n).toLatin1() << QStringLiteral("txtValore0%1").arg(n).toLatin1();
+        boxes.append({names.at(names.size() - 2).constData(), {27, 433 + 24 * (n - 1), 214, 22}});
+        boxes.append({names.last().constData(), {245, 433 + 24 * (n - 1), 150, 22}});
+        if (n <= 5) {
+            names << QStringLiteral("titTitolo0%1").arg(n).toLatin1() << QStringLiteral("titValore0%1").arg(n).toLatin1();
+            boxes.append({names.at(names.size() - 2).constData(), {536, 430 + 20 * (n - 1), 204, 20}});
+            boxes.append({names.last().constData(), {744, 430 + 20 * (n - 1), 112, 20}});
+        }
+    }
+    for (const G &g : std::as_const(boxes)) {
+        QWidget *w = control(QString::fromLatin1(g.name));
+        QVERIFY2(w, g.name);
+        QVERIFY2(w->parentWidget() == W()->container(), g.name);
+        QCOMPARE(w->geometry(), g.box);
+    }
+    QCOMPARE(W()->panInfo()->pos(), QPoint(22, 650));
+    QVERIFY(W()->imgBianco()->isHidden());
+
+    // Every picture used as a button shows the hand cursor.
+    for (const char *b : {"btnNuovo", "btnDuplica", "btnSalva", "btnTrova", "btnAnteprima", "btnStampa", "btnEsporta",
+                          "btnGuida", "btnEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "btnCaricaFoto",
+                          "btnAcquisisciFoto", "btnSalvaFoto", "btnCancFoto"})
+        QCOMPARE(control(QString::fromLatin1(b))->cursor().shape(), Qt::PointingHandCursor);
+
+    // Colours of the rectangles.
+    struct C { const char *name; QRgb fill; };
+    for (const C &c : {C{"shpContainer", 0xFFC8D6E3}, C{"shpNuovo", 0xFF396E9A}, C{"shpRecord", 0xFFFFFFFF},
+                       C{"shpSezione01", 0xFFFFFFFF}, C{"shpSfondo03", 0xFFFFFFFF}, C{"shpSfondo02", 0xFFD3E2EE},
+                       C{"shpFoto", 0xFFD3E2EE}, C{"shpCampi", 0xFFD3E2EE}, C{"shpNome", 0xFF6DA0D4},
+                       C{"shpSfondo01", 0xFFFFFFFF}, C{"shpInfo", 0xFF3030DD}}) {
+        auto *shape = W()->findChild<Shape *>(QString::fromLatin1(c.name));
+        QVERIFY2(shape, c.name);
+        QCOMPARE(shape->fill().rgba(), c.fill);
+    }
+
+    // Fonts, alignments and texts.
+    auto checkFont = [](QWidget *w, const char *family, int pixels, bool bold) {
+        QCOMPARE(w->font().family(), QString::fromLatin1(family));
+        QCOMPARE(w->font().pixelSize(), pixels);
+        QCOMPARE(w->font().bold(), bold);
+    };
+    for (int f = 0; f < TScheda::FieldCount; ++f) {
+        EditBox *e = edit(TScheda::Field(f));
+        checkFont(e, "Verdana", 12, true);
+        const bool value = f >= TScheda::Valore01;
+        QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask, value ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    auto *lblNome = W()->findChild<QLabel *>(QStringLiteral("lblNome"));
+    auto *lblNote = W()->findChild<QLabel *>(QStringLiteral("lblNote"));
+    QVERIFY(lblNome && lblNote);
+    QCOMPARE(lblNome->text(), QStringLiteral("Nome:"));
+    QCOMPARE(lblNote->text(), QStringLiteral("Note:"));
+    QCOMPARE(lblNome->pos(), QPoint(434, 106));
+    QCOMPARE(lblNote->pos(), QPoint(716, 106));
+    checkFont(lblNome, "Verdana", 12, false);
+    checkFont(lblNote, "Verdana", 12, false);
+    QCOMPARE(W()->lblPosizione()->font().family(), QStringLiteral("Verdana"));
+    QVERIFY(W()->lblPosizione()->font().bold());
+    QCOMPARE(W()->lblPosizione()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    checkFont(W()->panInfo(), "Tahoma", 12, false);
+    QCOMPARE(W()->panInfo()->palette().color(QPalette::WindowText), QColor(Qt::white));
+
+    checkFont(preview(TScheda::Nome), "Arial", 18, true);
+    QCOMPARE(preview(TScheda::Nome)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    for (int n = 0; n < 8; ++n) {
+        QLabel *t = preview(TScheda::Field(TScheda::Titolo01 + n));
+        QLabel *v = preview(TScheda::Field(TScheda::Valore01 + n));
+        const bool small = n == 5 || n == 6;
+        checkFont(t, "Arial", small ? 12 : 14, !small);
+        checkFont(v, "Arial", small ? 12 : 14, !small);
+        QCOMPARE(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QCOMPARE(v->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QVERIFY(!t->wordWrap() && !v->wordWrap());
+        const QColor colour = n == 7 ? QColor(0x00, 0x00, 0x8B) : QColor(Qt::black);
+        QCOMPARE(t->palette().color(QPalette::WindowText), colour);
+        QCOMPARE(v->palette().color(QPalette::WindowText), colour);
+    }
+}
+
+void TstArchive::tabOrder()
+{
+    // Tab walks txtNome, txtNote, then each caption followed by its value, and wraps round.
+    openArchive();
+    QList<TScheda::Field> order{TScheda::Nome, TScheda::Note};
+    for (int n = 0; n < 8; ++n)
+        order << TScheda::Field(TScheda::Titolo01 + n) << TScheda::Field(TScheda::Valore01 + n);
+    order << TScheda::Nome;
+    QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), edit(order.at(i)));
     }
 }
 
@@ -767,6 +900,84 @@ void TstArchive::hints()
         hover(w);
         hover(control(QString::fromLatin1(other)));
         QCOMPARE(W()->panInfo()->text(), hint);
+    }
+}
+
+void TstArchive::clearingOnlyOverTheBackground()
+{
+    // The clearing handler is bound to the window, panContainer and these; no other control clears the line.
+    const QStringList clearing{"shpContainer", "shpNuovo", "shpRecord", "shpSezione01", "shpFoto", "shpSfondo01",
+                               "shpSfondo02", "shpSfondo03", "shpCampi", "shpNome", "imgFoto", "imgProdotto"};
+    openArchive();
+    QWidget *salva = control(QStringLiteral("btnSalva"));
+    const QString hint = QStringLiteral("Salva la scheda corrente in archivio.");
+    QStringList cleared;
+    const QList<QWidget *> controls = W()->container()->findChildren<QWidget *>();
+    for (QWidget *w : controls) {
+        // Labels let the mouse through to what lies under them: they never receive a move.
+        if (w->testAttribute(Qt::WA_TransparentForMouseEvents) || !w->isVisible() || w->objectName().isEmpty()
+            || w->parentWidget() != W()->container())
+            continue;
+        hover(salva);
+        QCOMPARE(W()->panInfo()->text(), hint);
+        hover(w);
+        // The buttons show their own hints (see hints()); every other control clears the line or leaves it.
+        if (W()->panInfo()->text().isEmpty())
+            cleared << w->objectName();
+    }
+    cleared.sort();
+    QStringList expected = clearing;
+    expected.sort();
+    QCOMPARE(cleared, expected);
+
+    // The window itself, outside panContainer (above it on the test screen).
+    QVERIFY(!W()->container()->geometry().contains(1, 1));
+    hover(salva);
+    hover(W(), {1, 1});
+    QCOMPARE(W()->panInfo()->text(), QString());
+}
+
+void TstArchive::handlerNames()
+{
+    // The handlers carry the names of their controls and events.
+    const QMetaObject *mo = W()->metaObject();
+    QStringList handlers{"btnNuovoClick()", "btnDuplicaClick()", "btnSalvaClick()", "btnTrovaClick()",
+                      "btnAnteprimaClick()", "btnStampaClick()", "btnEsportaClick()", "btnGuidaClick()",
+                      "btnEsciClick()", "cmdPrimoClick()", "cmdIndietroClick()", "cmdAvantiClick()",
+                      "cmdUltimoClick()", "btnCaricaFotoClick()", "btnSalvaFotoClick()", "btnCancFotoClick()",
+                      "btnAcquisisciFotoClick()", "FormMouseMove()"};
+    for (const char *b : {"btnNuovo", "btnDuplica", "btnSalva", "btnTrova", "btnAnteprima", "btnStampa", "btnEsporta",
+                          "btnGuida", "btnEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "btnCaricaFoto",
+                          "btnAcquisisciFoto", "btnSalvaFoto", "btnCancFoto"})
+        handlers << QString::fromLatin1(b) + QStringLiteral("MouseMove()");
+    for (int f = 0; f < TScheda::FieldCount; ++f) {
+        const QString box = QStringLiteral("txt") + TScheda::name(TScheda::Field(f));
+        handlers << box + QStringLiteral("KeyDown(int)");
+        for (const char *event : {"Change()", "KeyUp()", "Exit()"}) {
+            const QString slot = box + QString::fromLatin1(event);
+            if (f == TScheda::Note)
+                QVERIFY2(mo->indexOfSlot(slot.toLatin1()) < 0, qPrintable(slot)); // the note has none of these
+            else
+                handlers << slot;
+        }
+    }
+    for (const QString &slot : std::as_const(handlers))
+        QVERIFY2(mo->indexOfSlot(QMetaObject::normalizedSignature(slot.toLatin1())) >= 0, qPrintable(slot));
+
+    // Each of the three preview handlers sets its label from its own box, trimmed.
+    openArchive();
+    for (int f = 0; f < TScheda::FieldCount; ++f) {
+        if (f == TScheda::Note)
+            continue;
+        const auto field = TScheda::Field(f);
+        for (const char *event : {"Change", "KeyUp", "Exit"}) {
+            EditBox *e = edit(field);
+            const QSignalBlocker quiet(e);
+            e->setText(QStringLiteral("  %1 %2 ").arg(TScheda::name(field), QString::fromLatin1(event)));
+            const QByteArray slot = (QStringLiteral("txt") + TScheda::name(field) + QString::fromLatin1(event)).toLatin1();
+            QVERIFY(QMetaObject::invokeMethod(W(), slot.constData()));
+            QCOMPARE(preview(field)->text(), QStringLiteral("%1 %2").arg(TScheda::name(field), QString::fromLatin1(event)));
+        }
     }
 }
 

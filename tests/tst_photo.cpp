@@ -12,13 +12,18 @@
 #include "tests/support/FileBytes.h"
 #include "tests/support/TestImages.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -49,12 +54,18 @@ private slots:
     void hints();
     void acquireImportsWithoutCapture();
     void acquireClosedImportsNothing();
+    void realOpenDialogOffersJpegAndBitmap();
+    void realSaveDialogKeepsTheJpegType();
 
 private:
     void click(const char *name);
     void loadPicture(const QImage &picture, const QString &fileName);
     // Runs `action` on the camera window once it is open modally.
     void whenCameraOpen(std::function<void(TfrmWebCam *)> action);
+    // Runs `action` on the next modal window of type T (Qt's own dialogs);
+    // the returned poll is gone once it has run.
+    template<typename T>
+    QPointer<QTimer> whenModal(std::function<void(T *)> action);
 };
 
 namespace {
@@ -69,6 +80,36 @@ QImage quadrants(int w, int h)
     p.fillRect(0, h / 2, w / 2, h - h / 2, Qt::blue);
     p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, Qt::yellow);
     return img;
+}
+
+// Qt's own file dialog in place of the scripted one while it lives.
+struct RealFileDialogs
+{
+    explicit RealFileDialogs(FileDialog::Runner *scripted) : m_scripted(scripted) { FileDialog::setRunner(nullptr); }
+    ~RealFileDialogs() { FileDialog::setRunner(m_scripted); }
+    FileDialog::Runner *m_scripted;
+};
+
+QStringList typeEntries(QFileDialog *d)
+{
+    QStringList out;
+    if (auto *types = d->findChild<QComboBox *>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < types->count(); ++i)
+            out << types->itemText(i);
+    return out;
+}
+
+// Types a name into Qt's file dialog and presses its Open or Save.
+void typeAndAccept(QFileDialog *d, const QString &name)
+{
+    auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!edit) {
+        d->reject();
+        return;
+    }
+    edit->setFocus();
+    edit->setText(name);
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 bool near(QRgb a, QColor b)
@@ -135,6 +176,21 @@ void TstPhoto::whenCameraOpen(std::function<void(TfrmWebCam *)> action)
     poll->start(10);
 }
 
+template<typename T>
+QPointer<QTimer> TstPhoto::whenModal(std::function<void(T *)> action)
+{
+    auto *poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, action] {
+        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget()); w && w->isVisible()) {
+            poll->deleteLater();
+            poll->stop();
+            action(w);
+        }
+    });
+    poll->start(10);
+    return poll;
+}
+
 void TstPhoto::loadBitmapShownFitted()
 {
     const QString card = m_folder->file(QStringLiteral("3.jpg"));
@@ -178,14 +234,24 @@ void TstPhoto::loadFailureGivesPlaceholder_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
 
-    QByteArray jpeg, bmp;
+    QByteArray jpeg, bmp, png;
     {
         const QImage img = quadrants(400, 300);
-        QBuffer bj(&jpeg), bb(&bmp);
+        QBuffer bj(&jpeg), bb(&bmp), bp(&png);
         bj.open(QIODevice::WriteOnly);
         bb.open(QIODevice::WriteOnly);
+        bp.open(QIODevice::WriteOnly);
         QVERIFY(img.save(&bj, "JPG"));
         QVERIFY(img.save(&bb, "BMP"));
+        QVERIFY(img.save(&bp, "PNG"));
+    }
+    // A whole JPEG whose frame header claims 60000 by 60000 pixels.
+    QByteArray hugeJpeg = jpeg;
+    const qsizetype sof = hugeJpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    QVERIFY(sof > 0);
+    for (int i : {5, 7}) {
+        hugeJpeg[sof + i] = char(0xEA);
+        hugeJpeg[sof + i + 1] = char(0x60);
     }
     // A bitmap header that claims 30000 by 30000 pixels at 32 bits, with no pixels behind it.
     QByteArray huge = bmp.left(54);
@@ -204,6 +270,10 @@ void TstPhoto::loadFailureGivesPlaceholder_data()
     QTest::newRow("truncated jpeg") << "half.jpg" << jpeg.left(jpeg.size() / 2);
     QTest::newRow("truncated bitmap") << "half.bmp" << bmp.left(bmp.size() / 2);
     QTest::newRow("huge bitmap header") << "huge.bmp" << huge;
+    QTest::newRow("huge jpeg header") << "huge.jpg" << hugeJpeg;
+    QTest::newRow("png named .jpg") << "png.jpg" << png;
+    QTest::newRow("bitmap named .jpg") << "bmp.jpg" << bmp;
+    QTest::newRow("jpeg named .bmp") << "jpeg.bmp" << jpeg;
     QTest::newRow("missing file") << "gone.jpg" << QByteArray("-");
     QTest::newRow("folder") << "folder.jpg" << QByteArray("-");
 }
@@ -225,6 +295,16 @@ void TstPhoto::loadFailureGivesPlaceholder()
     const QImage placeholder = frmArchivioDati->imgBianco()->bitmap();
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), placeholder);
     QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), placeholder);
+
+    // The same bytes as a card's photo file: the photo load puts the placeholder too.
+    if (QFileInfo(path).isFile() && name.endsWith(QLatin1String(".jpg"))) {
+        loadPicture(quadrants(200, 100), QStringLiteral("good.jpg"));
+        QVERIFY(QFile::copy(path, m_folder->file(QStringLiteral("5.jpg"))));
+        frmArchivioDati->lblPosizione()->setText(QStringLiteral("5"));
+        subApriFoto();
+        QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), placeholder);
+        QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), placeholder);
+    }
 }
 
 void TstPhoto::cancelledDialogsChangeNothing()
@@ -391,6 +471,70 @@ void TstPhoto::acquireClosedImportsNothing()
     QVERIFY(wasOn);
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(200, 100));
     QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(200, 100));
+}
+
+void TstPhoto::realOpenDialogOffersJpegAndBitmap()
+{
+    const QString bmp = m_folder->file(QStringLiteral("scaffale.bmp"));
+    QVERIFY(quadrants(300, 200).save(bmp));
+    RealFileDialogs real(m_dialogs.get());
+    QString title;
+    QStringList types;
+    whenModal<QFileDialog>([&](QFileDialog *d) {
+        title = d->windowTitle();
+        types = typeEntries(d);
+        typeAndAccept(d, bmp);
+    });
+    click("btnCaricaFoto");
+
+    QCOMPARE(title, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
+    QCOMPARE(types, QStringList({QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"), QStringLiteral("Immagine Bitmap (*.bmp)")}));
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(300, 200));
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(300, 200));
+}
+
+void TstPhoto::realSaveDialogKeepsTheJpegType()
+{
+    loadPicture(quadrants(300, 200), QStringLiteral("good.bmp"));
+    RealFileDialogs real(m_dialogs.get());
+    const QString typed = m_folder->file(QStringLiteral("ricordo.png"));
+    const QString written = typed + QStringLiteral(".jpg");
+
+    // A name typed with another extension still gives a JPEG file with ".jpg".
+    QString title, proposed;
+    QStringList types;
+    whenModal<QFileDialog>([&](QFileDialog *d) {
+        title = d->windowTitle();
+        types = typeEntries(d);
+        if (auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            proposed = edit->text();
+        typeAndAccept(d, typed);
+    });
+    click("btnSalvaFoto");
+    QCOMPARE(title, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."));
+    QCOMPARE(types, QStringList{QStringLiteral("File Jpeg (*.jpg)")});
+    QCOMPARE(proposed, QStringLiteral("Foto.jpg"));
+    QVERIFY(!QFileInfo::exists(typed));
+    QImageReader reader(written);
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.read().size(), QSize(300, 200));
+
+    // The same name again: the overwrite question is asked for the name actually written.
+    writeBytes(written, "older");
+    QString question;
+    QPointer<QTimer> answer;
+    whenModal<QFileDialog>([&](QFileDialog *d) {
+        answer = whenModal<QMessageBox>([&](QMessageBox *box) {
+            question = box->text();
+            box->button(QMessageBox::Yes)->click();
+        });
+        typeAndAccept(d, typed);
+    });
+    click("btnSalvaFoto");
+    delete answer; // still polling only when no question came
+    QVERIFY2(question.contains(QStringLiteral("ricordo.png.jpg")), qPrintable(question));
+    QCOMPARE(QImageReader(written).read().size(), QSize(300, 200));
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(300, 200));
 }
 
 QTEST_MAIN(TstPhoto)

@@ -38,6 +38,7 @@ private slots:
     void partialTailIsNotACard();
     void overwriteTouchesOnlyItsBytes();
     void writeBeyondTheEnd();
+    void writeBeyondAPartialTail();
     void readAllInFileOrder();
     void cannotOpen_data();
     void cannotOpen();
@@ -287,6 +288,27 @@ void TstRecordFile::writeBeyondTheEnd()
     const QByteArray bytes = readAll(path);
     QCOMPARE(bytes.size(), 3 * 958);
     QCOMPARE(bytes.left(2 * 958), QByteArray(2 * 958, '\0'));
+}
+
+void TstRecordFile::writeBeyondAPartialTail()
+{
+    // The records in between are zero bytes, also where the partial tail lay.
+    TestFolder dir;
+    const QString path = ArchiveFiles::recordFile();
+    writeAll(path, cards(2) + QByteArray(100, 'x'));
+    RecordFile file(path, R);
+    file.open();
+    file.seek(4); // card 5
+    file.write(card(5).bytes());
+    QCOMPARE(file.count(), 5);
+    for (int k = 3; k <= 4; ++k)
+        QCOMPARE(readCard(file, k).bytes(), QByteArray(R, '\0'));
+    file.close();
+    const QByteArray bytes = readAll(path);
+    QCOMPARE(bytes.size(), 5 * R);
+    QCOMPARE(bytes.left(2 * R), cards(2));
+    QCOMPARE(bytes.mid(2 * R, 2 * R), QByteArray(2 * R, '\0'));
+    QCOMPARE(bytes.mid(4 * R), card(5).bytes());
 }
 
 void TstRecordFile::readAllInFileOrder()

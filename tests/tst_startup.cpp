@@ -6,6 +6,7 @@
 #include "platform/EditBox.h"
 #include "platform/FormatSettings.h"
 #include "platform/ImageBox.h"
+#include "platform/Shape.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
 #include "tests/support/StartupFixture.h"
@@ -77,6 +78,7 @@ private slots:
     void init();
     void cleanup();
 
+    void creationOrder();
     void onlyTheMainWindowIsShown();
     void formatSettingsFromCreation();
     void menuPictures();
@@ -100,6 +102,24 @@ void TstStartup::init()
 void TstStartup::cleanup()
 {
     tearDownWindows();
+}
+
+void TstStartup::creationOrder()
+{
+    // The order of the window table; the login window first, and so the main window.
+    QStringList names;
+    for (Form *f : Startup::createdWindows())
+        names << f->objectName();
+    QCOMPARE(names, (QStringList{"frmPassword", "frmAvvio", "frmCambiaPassword", "frmGuida", "frmInfo", "frmSplash",
+                                 "frmArchivioDati", "frmWebCam"}));
+    QCOMPARE(Startup::mainWindow()->objectName(), QStringLiteral("frmPassword"));
+    QCOMPARE(Startup::createdWindows().at(1), static_cast<Form *>(frmAvvio));
+    QCOMPARE(Startup::createdWindows().at(6), static_cast<Form *>(frmArchivioDati));
+    // Per-use classes have their start-up instance too, without an owner, never shown.
+    for (Form *f : Startup::createdWindows()) {
+        QVERIFY(!f->parentWidget());
+        QVERIFY(f->isHidden());
+    }
 }
 
 void TstStartup::onlyTheMainWindowIsShown()
@@ -164,6 +184,24 @@ void TstStartup::menuPictures()
     QWidget *pan = frmAvvio->findChild<QWidget *>(QStringLiteral("panContainer"));
     QVERIFY(pan);
     QCOMPARE(pan->size(), QSize(995, 692));
+    // Client area 1016 by 713 until maximised, panContainer in its centre.
+    QCOMPARE(frmAvvio->size(), QSize(1016, 713));
+    QCOMPARE(pan->pos(), QPoint(10, 10));
+    // Every picture lies in panContainer, on the white rectangle shpSfondo.
+    auto *sfondo = frmAvvio->findChild<Shape *>(QStringLiteral("shpSfondo"));
+    QVERIFY(sfondo);
+    QCOMPARE(sfondo->parentWidget(), pan);
+    QCOMPARE(sfondo->geometry(), QRect(4, 4, 986, 684));
+    QCOMPARE(sfondo->fill(), QColor(Qt::white));
+    for (const P &p : pictures)
+        QCOMPARE(menuPicture(p.name)->parentWidget(), pan);
+    // Vertical gradient from #FF6792B7 at the top to white at the bottom.
+    const QImage shot = frmAvvio->grab().toImage();
+    const QRgb topPixel = shot.pixel(500, 0), bottomPixel = shot.pixel(500, 712);
+    QVERIFY2(qAbs(qRed(topPixel) - 0x67) <= 4 && qAbs(qGreen(topPixel) - 0x92) <= 4 && qAbs(qBlue(topPixel) - 0xB7) <= 4,
+             qPrintable(QColor(topPixel).name()));
+    QVERIFY2(qRed(bottomPixel) >= 250 && qGreen(bottomPixel) >= 250 && qBlue(bottomPixel) >= 250,
+             qPrintable(QColor(bottomPixel).name()));
 }
 
 void TstStartup::exitEndsTheApplication_data()

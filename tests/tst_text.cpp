@@ -91,17 +91,16 @@ void TstText::cp1252HighRange()
 
 void TstText::cp1252RoundTrip()
 {
-    // Every byte the code page defines reads back to itself.
+    // Every byte reads back to itself, the five the code page leaves undefined too.
     QByteArray all;
-    for (int b = 0; b < 256; ++b) {
-        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
-            continue;
+    for (int b = 0; b < 256; ++b)
         all.append(char(b));
-    }
     const QString text = Text::fromCp1252(all);
     QCOMPARE(text.size(), all.size());
     QCOMPARE(Text::toCp1252(text), all);
     QCOMPARE(Text::fromCp1252(QByteArray("Caff\xE8 \x80")), QStringLiteral("Caffè €"));
+    // Other C1 controls have no byte of their own.
+    QCOMPARE(Text::toCp1252(QStringLiteral("\u0080\u0081\u0085\u009F")), QByteArray("?\x81??"));
 }
 
 QTEST_APPLESS_MAIN(TstText)

@@ -4,15 +4,19 @@
 #include "platform/CameraSource.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageBox.h"
+#include "platform/QtCameraSource.h"
 #include "platform/testing/FakeCameraSource.h"
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "platform/testing/TestFolder.h"
 #include "tests/support/ArchiveWindowFixture.h"
 
+#include <QCameraDevice>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QMediaDevices>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -38,6 +42,7 @@ private slots:
     void frameSaveFailureGivesWebcamDrawing();
     void importHandsOverCapturedFrame();
     void closeSwitchesOffAndImportsNothing();
+    void systemCameraWithoutDeviceDoesNothing();
 
 private:
     // A camera window owned by the archive window, with the given stand-in camera.
@@ -297,6 +302,31 @@ void TstWebCam::closeSwitchesOffAndImportsNothing()
     QCOMPARE(camera()->framesDelivered(), delivered);
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), photo);
     QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), preview);
+}
+
+void TstWebCam::systemCameraWithoutDeviceDoesNothing()
+{
+    // The real camera component, on a machine without a capture device (as CI is).
+    if (!QMediaDevices::videoInputs().isEmpty())
+        QSKIP("this machine has a camera");
+    m_window = std::make_unique<TfrmWebCam>(frmArchivioDati);
+    m_window->show();
+    TfrmWebCam *w = m_window.get();
+    QVERIFY(qobject_cast<QtCameraSource *>(w->camCamera()));
+    const QImage drawing = w->imgCamera()->bitmap();
+
+    QElapsedTimer t;
+    t.start();
+    click("btnAccendi");
+    QVERIFY(t.elapsed() < 5000);
+    QVERIFY(!w->camCamera()->isActive());
+    QTest::qWait(100);
+    QCOMPARE(w->imgCamera()->bitmap(), drawing);
+    click("btnSpegni");
+    click("btnCattura");
+    QCOMPARE(w->imgTarget()->bitmap(), drawing);
+    w->close();
+    QVERIFY(!w->camCamera()->isActive());
 }
 
 QTEST_MAIN(TstWebCam)
