@@ -1,13 +1,11 @@
 #include "app/TfrmGuida.h"
 
-#include "app/LinkColors.h"
 #include "app/TMisc.h"
 #include "platform/AppPaths.h"
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
-#include "platform/TextLink.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -18,7 +16,7 @@
 TfrmGuida *frmGuida = nullptr;
 
 TfrmGuida::TfrmGuida(QWidget *owner)
-    : Form(owner)
+    : LinkForm(owner)
 {
     setObjectName(QStringLiteral("frmGuida"));
     setCaption(QStringLiteral(" Guida all'utilizzo del software"));
@@ -47,17 +45,12 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     auto *pdf = new ImageBox(pan, QStringLiteral("imgPDF"), QRect(8, 496, 27, 27));
     pdf->loadArtwork(QStringLiteral("guida_imgPDF"));
     pdf->setClickable(true);
-    m_lnkWeb = new TextLink(pan, QStringLiteral("lnkWeb"), QPoint(44, 500), QStringLiteral("Visualizza guida in formato PDF"),
-                            Controls::font(QStringLiteral("Tahoma"), 14), LinkColors::normal());
-    m_lnkWeb->attachIcon(pdf);
+    createLink(pan, QPoint(44, 500), QStringLiteral("Visualizza guida in formato PDF"), pdf);
 
     QPushButton *chiudi = Controls::button(pan, QStringLiteral("btnChiudi"), QRect(472, 488, 161, 41),
                                            QStringLiteral("Chiudi"), Controls::font(QStringLiteral("Verdana"), 12));
 
-    connect(chiudi, &QPushButton::clicked, this, &TfrmGuida::btnChiudiClick);
-    connect(m_lnkWeb, &TextLink::clicked, this, &TfrmGuida::lnkWebClick);
-    connect(m_lnkWeb, &TextLink::mouseDown, this, &TfrmGuida::lnkWebMouseDown);
-    connect(m_lnkWeb, &TextLink::mouseUp, this, &TfrmGuida::lnkWebMouseUp);
+    bindClose(chiudi);
 }
 
 QString TfrmGuida::guidaText() const
@@ -79,27 +72,6 @@ void TfrmGuida::showEvent(QShowEvent *event)
     DialogFrame::centerOnScreen(this);
 }
 
-void TfrmGuida::btnChiudiClick()
-{
-    close();
-}
-
-void TfrmGuida::lnkWebClick()
-{
-    m_lnkWeb->setColor(LinkColors::normal());
-    TMisc::Open(QLatin1Char('"') + AppPaths::exeFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
-}
-
-void TfrmGuida::lnkWebMouseDown()
-{
-    m_lnkWeb->setColor(LinkColors::pressed());
-}
-
-void TfrmGuida::lnkWebMouseUp()
-{
-    m_lnkWeb->setColor(LinkColors::normal());
-}
-
 void openHelpTopic(QWidget *owner, HelpTopic topic)
 {
     auto guida = std::make_unique<TfrmGuida>(owner);
@@ -107,4 +79,9 @@ void openHelpTopic(QWidget *owner, HelpTopic topic)
     guida->lblTitolo()->adjustSize();
     guida->setGuidaText(HelpTopics::text(topic));
     guida->showModal();
+}
+
+void TfrmGuida::openLink()
+{
+    TMisc::Open(QLatin1Char('"') + AppPaths::exeFolder() + QStringLiteral("Guida.pdf") + QLatin1Char('"'));
 }

@@ -1,13 +1,12 @@
 #pragma once
 #include "app/HelpTopics.h"
-#include "platform/Form.h"
+#include "app/LinkForm.h"
 
 class QLabel;
 class QPlainTextEdit;
-class TextLink;
 
 // The help window: one topic's title and text, and a link to the user manual.
-class TfrmGuida : public Form
+class TfrmGuida : public LinkForm
 {
     Q_OBJECT
 public:
@@ -19,19 +18,13 @@ public:
     QString guidaText() const;
     void setGuidaText(const QString &text);
 
-public slots:
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
-
 protected:
+    void openLink() override;
     void showEvent(QShowEvent *event) override;
 
 private:
     QLabel *m_lblTitolo = nullptr;
     QPlainTextEdit *m_txtGuida = nullptr;
-    TextLink *m_lnkWeb = nullptr;
 };
 
 extern TfrmGuida *frmGuida;

@@ -1,20 +1,18 @@
 #include "app/TfrmInfo.h"
 
-#include "app/LinkColors.h"
 #include "app/Maker.h"
 #include "app/TMisc.h"
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
-#include "platform/TextLink.h"
 
 #include <QPushButton>
 
 TfrmInfo *frmInfo = nullptr;
 
 TfrmInfo::TfrmInfo(QWidget *owner)
-    : Form(owner)
+    : LinkForm(owner)
 {
     setObjectName(QStringLiteral("frmInfo"));
     setCaption(QStringLiteral(" Informazioni su Velmarin"));
@@ -35,14 +33,9 @@ TfrmInfo::TfrmInfo(QWidget *owner)
     auto *email = new ImageBox(this, QStringLiteral("imgEmail"), QRect(15, 531, 23, 16));
     email->loadArtwork(QStringLiteral("info_imgEmail"));
     email->setClickable(true);
-    m_lnkWeb = new TextLink(this, QStringLiteral("lnkWeb"), QPoint(46, 528), Maker::email(),
-                            Controls::font(QStringLiteral("Tahoma"), 14), LinkColors::normal());
-    m_lnkWeb->attachIcon(email);
+    createLink(this, QPoint(46, 528), Maker::email(), email);
 
-    connect(chiudi, &QPushButton::clicked, this, &TfrmInfo::btnChiudiClick);
-    connect(m_lnkWeb, &TextLink::clicked, this, &TfrmInfo::lnkWebClick);
-    connect(m_lnkWeb, &TextLink::mouseDown, this, &TfrmInfo::lnkWebMouseDown);
-    connect(m_lnkWeb, &TextLink::mouseUp, this, &TfrmInfo::lnkWebMouseUp);
+    bindClose(chiudi);
 }
 
 QString TfrmInfo::mailLink()
@@ -60,23 +53,7 @@ void TfrmInfo::showEvent(QShowEvent *event)
     DialogFrame::centerOnScreen(this);
 }
 
-void TfrmInfo::btnChiudiClick()
+void TfrmInfo::openLink()
 {
-    close();
-}
-
-void TfrmInfo::lnkWebClick()
-{
-    m_lnkWeb->setColor(LinkColors::normal());
     TMisc::Open(mailLink());
-}
-
-void TfrmInfo::lnkWebMouseDown()
-{
-    m_lnkWeb->setColor(LinkColors::pressed());
-}
-
-void TfrmInfo::lnkWebMouseUp()
-{
-    m_lnkWeb->setColor(LinkColors::normal());
 }

@@ -1,10 +1,8 @@
 #pragma once
-#include "platform/Form.h"
-
-class TextLink;
+#include "app/LinkForm.h"
 
 // Information about the program, with a link that starts an e-mail request to the maker.
-class TfrmInfo : public Form
+class TfrmInfo : public LinkForm
 {
     Q_OBJECT
 public:
@@ -13,17 +11,9 @@ public:
     // What the link hands to the system opener.
     static QString mailLink();
 
-public slots:
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
-
 protected:
+    void openLink() override;
     void showEvent(QShowEvent *event) override;
-
-private:
-    TextLink *m_lnkWeb = nullptr;
 };
 
 extern TfrmInfo *frmInfo;

@@ -1,23 +1,16 @@
 #pragma once
-#include "platform/Form.h"
-
-class TextLink;
+#include "app/LinkForm.h"
 
 // The maker's credits, with a link to the maker's web site.
-class TfrmSplash : public Form
+class TfrmSplash : public LinkForm
 {
     Q_OBJECT
 public:
     explicit TfrmSplash(QWidget *owner = nullptr);
 
-public slots:
-    void btnChiudiClick();
-    void lnkWebClick();
-    void lnkWebMouseDown();
-    void lnkWebMouseUp();
+protected:
+    void openLink() override;
 
-private:
-    TextLink *m_lnkWeb = nullptr;
 };
 
 extern TfrmSplash *frmSplash;
