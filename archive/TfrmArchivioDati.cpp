@@ -25,6 +25,16 @@
 
 TfrmArchivioDati *frmArchivioDati = nullptr;
 
+// A picture used as a button: its place, its status-line hint and its handlers.
+struct ArchivioButton
+{
+    const char *name;
+    QRect geometry;
+    const char *hint;
+    void (TfrmArchivioDati::*click)();
+    void (TfrmArchivioDati::*mouseMove)();
+};
+
 namespace {
 
 const QString kAccessError = QStringLiteral(
@@ -122,6 +132,42 @@ QList<BoxHandlers> boxHandlers()
 
 #undef ARCHIVIO_BOX
 
+#define ARCHIVIO_BUTTON(N, X, Y, W, H, HINT) \
+    ArchivioButton { #N, {X, Y, W, H}, HINT, &TfrmArchivioDati::N##Click, &TfrmArchivioDati::N##MouseMove }
+
+QList<ArchivioButton> toolbarButtons()
+{
+    return {
+        ARCHIVIO_BUTTON(btnNuovo, 25, 25, 42, 40, "Prepara la schermata per l'inserimento di una nuova scheda."),
+        ARCHIVIO_BUTTON(btnDuplica, 73, 25, 42, 40,
+                        "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
+        ARCHIVIO_BUTTON(btnSalva, 121, 25, 42, 40, "Salva la scheda corrente in archivio."),
+        ARCHIVIO_BUTTON(btnTrova, 169, 25, 42, 40, "Trova una scheda in archivio."),
+        ARCHIVIO_BUTTON(btnAnteprima, 217, 25, 157, 40,
+                        "Visualizza l'anteprima di stampa dell'etichetta corrente nei formati piccolo, medio e grande."),
+        ARCHIVIO_BUTTON(btnStampa, 380, 25, 157, 40, "Stampa l'etichetta corrente nei formati piccolo, medio e grande."),
+        ARCHIVIO_BUTTON(btnEsporta, 543, 25, 42, 40, "Esporta l'archivio in un file di Microsoft Excel."),
+        ARCHIVIO_BUTTON(btnGuida, 591, 25, 42, 40, "Visualizza la pagina della guida sensibile al contesto."),
+        ARCHIVIO_BUTTON(btnEsci, 639, 25, 42, 40, "Esci da questa schermata di lavoro."),
+        ARCHIVIO_BUTTON(cmdPrimo, 704, 26, 37, 39, "Visualizza la prima scheda in archivio."),
+        ARCHIVIO_BUTTON(cmdIndietro, 746, 26, 37, 39, "Visualizza la scheda precedente in archivio."),
+        ARCHIVIO_BUTTON(cmdAvanti, 891, 26, 37, 39, "Visualizza la scheda successiva in archivio."),
+        ARCHIVIO_BUTTON(cmdUltimo, 933, 26, 37, 39, "Visualizza l'ultima scheda in archivio."),
+    };
+}
+
+QList<ArchivioButton> photoButtons()
+{
+    return {
+        ARCHIVIO_BUTTON(btnCancFoto, 378, 350, 22, 22, "Cancella la foto."),
+        ARCHIVIO_BUTTON(btnCaricaFoto, 22, 380, 157, 40, "Carica una foto esistente."),
+        ARCHIVIO_BUTTON(btnAcquisisciFoto, 191, 380, 157, 40, "Acquisisci la foto da WebCam."),
+        ARCHIVIO_BUTTON(btnSalvaFoto, 359, 380, 42, 40, "Salva la foto su disco."),
+    };
+}
+
+#undef ARCHIVIO_BUTTON
+
 } // namespace
 
 TfrmArchivioDati::TfrmArchivioDati(QWidget *owner)
@@ -178,48 +224,10 @@ void TfrmArchivioDati::buildFrame(QWidget *pan)
 
 void TfrmArchivioDati::buildToolbar(QWidget *pan)
 {
-    addButton(pan, QStringLiteral("btnNuovo"), {25, 25, 42, 40},
-              QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda."), &TfrmArchivioDati::btnNuovoClick,
-              &TfrmArchivioDati::btnNuovoMouseMove);
-    addButton(pan, QStringLiteral("btnDuplica"), {73, 25, 42, 40},
-              QStringLiteral("Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
-              &TfrmArchivioDati::btnDuplicaClick, &TfrmArchivioDati::btnDuplicaMouseMove);
-    addButton(pan, QStringLiteral("btnSalva"), {121, 25, 42, 40},
-              QStringLiteral("Salva la scheda corrente in archivio."), &TfrmArchivioDati::btnSalvaClick,
-              &TfrmArchivioDati::btnSalvaMouseMove);
-    addButton(pan, QStringLiteral("btnTrova"), {169, 25, 42, 40},
-              QStringLiteral("Trova una scheda in archivio."), &TfrmArchivioDati::btnTrovaClick,
-              &TfrmArchivioDati::btnTrovaMouseMove);
-    addButton(pan, QStringLiteral("btnAnteprima"), {217, 25, 157, 40},
-              QStringLiteral("Visualizza l'anteprima di stampa dell'etichetta corrente nei formati piccolo, medio e grande."),
-              &TfrmArchivioDati::btnAnteprimaClick, &TfrmArchivioDati::btnAnteprimaMouseMove);
-    addButton(pan, QStringLiteral("btnStampa"), {380, 25, 157, 40},
-              QStringLiteral("Stampa l'etichetta corrente nei formati piccolo, medio e grande."),
-              &TfrmArchivioDati::btnStampaClick, &TfrmArchivioDati::btnStampaMouseMove);
-    addButton(pan, QStringLiteral("btnEsporta"), {543, 25, 42, 40},
-              QStringLiteral("Esporta l'archivio in un file di Microsoft Excel."), &TfrmArchivioDati::btnEsportaClick,
-              &TfrmArchivioDati::btnEsportaMouseMove);
-    addButton(pan, QStringLiteral("btnGuida"), {591, 25, 42, 40},
-              QStringLiteral("Visualizza la pagina della guida sensibile al contesto."), &TfrmArchivioDati::btnGuidaClick,
-              &TfrmArchivioDati::btnGuidaMouseMove);
-    addButton(pan, QStringLiteral("btnEsci"), {639, 25, 42, 40},
-              QStringLiteral("Esci da questa schermata di lavoro."), &TfrmArchivioDati::btnEsciClick,
-              &TfrmArchivioDati::btnEsciMouseMove);
-
-    addButton(pan, QStringLiteral("cmdPrimo"), {704, 26, 37, 39},
-              QStringLiteral("Visualizza la prima scheda in archivio."), &TfrmArchivioDati::cmdPrimoClick,
-              &TfrmArchivioDati::cmdPrimoMouseMove);
-    addButton(pan, QStringLiteral("cmdIndietro"), {746, 26, 37, 39},
-              QStringLiteral("Visualizza la scheda precedente in archivio."), &TfrmArchivioDati::cmdIndietroClick,
-              &TfrmArchivioDati::cmdIndietroMouseMove);
+    for (const ArchivioButton &b : toolbarButtons())
+        addButton(pan, b);
     m_lblPosizione = Controls::label(pan, QStringLiteral("lblPosizione"), {782, 34, 108, 24}, QString(),
                                      Controls::font(QStringLiteral("Verdana"), 16, true), Qt::AlignCenter);
-    addButton(pan, QStringLiteral("cmdAvanti"), {891, 26, 37, 39},
-              QStringLiteral("Visualizza la scheda successiva in archivio."), &TfrmArchivioDati::cmdAvantiClick,
-              &TfrmArchivioDati::cmdAvantiMouseMove);
-    addButton(pan, QStringLiteral("cmdUltimo"), {933, 26, 37, 39},
-              QStringLiteral("Visualizza l'ultima scheda in archivio."), &TfrmArchivioDati::cmdUltimoClick,
-              &TfrmArchivioDati::cmdUltimoMouseMove);
 }
 
 void TfrmArchivioDati::buildPhoto(QWidget *pan)
@@ -231,14 +239,8 @@ void TfrmArchivioDati::buildPhoto(QWidget *pan)
     m_imgFoto = new ImageBox(pan, QStringLiteral("imgFoto"), {28, 92, 366, 274}, ImageBox::Mode::Fit);
     bindClearing(m_imgFoto);
 
-    addButton(pan, QStringLiteral("btnCancFoto"), {378, 350, 22, 22}, QStringLiteral("Cancella la foto."),
-              &TfrmArchivioDati::btnCancFotoClick, &TfrmArchivioDati::btnCancFotoMouseMove);
-    addButton(pan, QStringLiteral("btnCaricaFoto"), {22, 380, 157, 40}, QStringLiteral("Carica una foto esistente."),
-              &TfrmArchivioDati::btnCaricaFotoClick, &TfrmArchivioDati::btnCaricaFotoMouseMove);
-    addButton(pan, QStringLiteral("btnAcquisisciFoto"), {191, 380, 157, 40}, QStringLiteral("Acquisisci la foto da WebCam."),
-              &TfrmArchivioDati::btnAcquisisciFotoClick, &TfrmArchivioDati::btnAcquisisciFotoMouseMove);
-    addButton(pan, QStringLiteral("btnSalvaFoto"), {359, 380, 42, 40}, QStringLiteral("Salva la foto su disco."),
-              &TfrmArchivioDati::btnSalvaFotoClick, &TfrmArchivioDati::btnSalvaFotoMouseMove);
+    for (const ArchivioButton &b : photoButtons())
+        addButton(pan, b);
 
     m_dlgFile = new FileDialog(FileDialog::Kind::Open, this, QStringLiteral("dlgFile"));
     m_dlgFile->title = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
@@ -322,15 +324,15 @@ void TfrmArchivioDati::buildStatusLine(QWidget *pan)
     m_panInfo->adjustSize();
 }
 
-ImageBox *TfrmArchivioDati::addButton(QWidget *pan, const QString &name, const QRect &geometry, const QString &hint,
-                                      void (TfrmArchivioDati::*handler)(), void (TfrmArchivioDati::*hintHandler)())
+ImageBox *TfrmArchivioDati::addButton(QWidget *pan, const ArchivioButton &button)
 {
-    auto *b = new ImageBox(pan, name, geometry);
+    const QString name = QString::fromLatin1(button.name);
+    auto *b = new ImageBox(pan, name, button.geometry);
     b->loadArtwork(QStringLiteral("archivio_") + name);
     b->setClickable(true);
-    m_hints.insert(name, hint);
-    connect(b, &ImageBox::clicked, this, handler);
-    connect(b, &ImageBox::mouseMoved, this, hintHandler);
+    m_hints.insert(name, QString::fromUtf8(button.hint));
+    connect(b, &ImageBox::clicked, this, button.click);
+    connect(b, &ImageBox::mouseMoved, this, button.mouseMove);
     return b;
 }
 

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 
+struct ArchivioButton;
 class EditBox;
 class FileDialog;
 class ImageBox;
@@ -155,8 +156,7 @@ private:
     void buildFields(QWidget *pan);
     void buildPreview(QWidget *pan);
     void buildStatusLine(QWidget *pan);
-    ImageBox *addButton(QWidget *pan, const QString &name, const QRect &geometry, const QString &hint,
-                        void (TfrmArchivioDati::*handler)(), void (TfrmArchivioDati::*hintHandler)());
+    ImageBox *addButton(QWidget *pan, const ArchivioButton &button);
     void showHint(const QString &hint);
     void showHintOf(const QString &button);
     void returnKey(TScheda::Field f, int key);
