@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/ReportObject.h"
+#include "platform/report/ReportObjectList.h"
 
 #include <vector>
 
@@ -7,7 +8,7 @@
 // corner. The preparation lays bands out one under the other: the report
 // title at the top of the first page, the master data (printed rowCount
 // times, without a data source) and its footer right after it.
-class ReportBand : public ReportObject
+class ReportBand : public ReportObject, public ReportObjectList
 {
 public:
     enum class Type { ReportTitle, MasterData, Footer };
@@ -23,14 +24,6 @@ public:
     bool allowSplit() const { return m_allowSplit; }
     void setAllowSplit(bool allow) { m_allowSplit = allow; }
 
-    template <class T, class... Args> T *add(Args &&...args)
-    {
-        auto object = std::make_unique<T>(std::forward<Args>(args)...);
-        T *raw = object.get();
-        m_objects.push_back(std::move(object));
-        return raw;
-    }
-    const std::vector<std::unique_ptr<ReportObject>> &objects() const { return m_objects; }
 
 private:
     ReportBand(const ReportBand &other);
@@ -38,5 +31,4 @@ private:
     Type m_type;
     int m_rowCount = 1;
     bool m_allowSplit = false;
-    std::vector<std::unique_ptr<ReportObject>> m_objects;
 };

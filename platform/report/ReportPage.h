@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/ReportObject.h"
+#include "platform/report/ReportObjectList.h"
 #include "platform/report/ReportOrientation.h"
 
 #include <QMarginsF>
@@ -8,7 +9,8 @@
 
 // A page of a report template: the data page (empty) or the report page that
 // holds the objects, drawn in the order they were added.
-class ReportPage
+// Top-level objects in stored order (objects()); bands among them hold their own.
+class ReportPage : public ReportObjectList
 {
 public:
     enum class Kind { Data, Report };
@@ -34,15 +36,6 @@ public:
     QSizeF paperSize() const;       // mm, as oriented
     QSizeF printableSize() const;   // mm, paper less margins
 
-    template <class T, class... Args> T *add(Args &&...args)
-    {
-        auto object = std::make_unique<T>(std::forward<Args>(args)...);
-        T *raw = object.get();
-        m_objects.push_back(std::move(object));
-        return raw;
-    }
-    // Top-level objects in stored order; bands among them hold their own.
-    const std::vector<std::unique_ptr<ReportObject>> &objects() const { return m_objects; }
 
 private:
     Kind m_kind;
@@ -51,5 +44,4 @@ private:
     QMarginsF m_margins;
     int m_paperCode;
     ReportOrientation m_orientation;
-    std::vector<std::unique_ptr<ReportObject>> m_objects;
 };
