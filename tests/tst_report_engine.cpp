@@ -554,25 +554,21 @@ private slots:
         QCOMPARE(seen, (QStringList{"Riepilogo dati", "Pagina 1 di 3", "Pagina 2 di 3", "Pagina 3 di 3", "0", "0.5"}));
     }
 
-    void printCancelledOrNoPrinterPrintsNothing()
+    void printCancelledPrintsNothing()
     {
-        // Without a printer the engine says so; with one, the user cancels the dialog.
+        // The system print dialog comes up (with a printer or print-to-file); a cancel prints nothing.
         Report r(QStringLiteral("Prova"));
         r.reportPage().add<ReportMemo>(QStringLiteral("m"), QRectF(0, 0, 30, 5), ReportMemo::Style(), "x");
         r.prepare();
-        bool answered = false;
+        bool cancelled = false;
         QTimer::singleShot(0, this, [&] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (auto *box = qobject_cast<QMessageBox *>(w)) {
-                answered = box->text().contains(QStringLiteral("stampante"));
-                box->accept();
-            } else if (auto *dialog = qobject_cast<QPrintDialog *>(w)) {
-                answered = true;
+            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                cancelled = true;
                 dialog->reject();
             }
         });
         QVERIFY(!SystemReportOutput::printPages(r.preparedPages(), r.name()));
-        QVERIFY(answered);
+        QVERIFY(cancelled);
     }
 
 private:

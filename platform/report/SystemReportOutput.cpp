@@ -5,11 +5,9 @@
 #include "platform/report/ReportRenderer.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 namespace {
 // Size and orientation only: the printer keeps its own margins, which full-page
@@ -43,11 +41,6 @@ bool SystemReportOutput::printPages(const std::vector<ReportPreparedPage> &pages
 {
     if (pages.empty())
         return false;
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        QMessageBox::warning(parent, QStringLiteral("Stampa"),
-                             QStringLiteral("Nessuna stampante installata. Impossibile stampare."));
-        return false;
-    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(jobName);
     applyLayout(printer, pages.front());
