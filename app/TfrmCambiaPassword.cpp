@@ -60,6 +60,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setCaption(QStringLiteral(" Modifica Password"));
     DialogFrame::fixSingleBorder(this, 434, 371);
+    setCenterOnScreen(true);
     QWidget *pan = createContainer(410, 341);
 
     PasswordHeader::build(pan, QStringLiteral("cambiapassword"), QRect(98, 26, 216, 26));
@@ -123,10 +124,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
 void TfrmCambiaPassword::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    if (!m_centered) {
-        DialogFrame::centerOnScreen(this);
-        m_centered = true;
-    }
     FormShow();
 }
 

@@ -56,7 +56,6 @@ private:
     std::array<Shape *, FieldCount> m_frames{};
     QPushButton *m_cmdOK = nullptr;
     QLabel *m_lblMemory = nullptr;
-    bool m_centered = false;
 };
 
 extern TfrmCambiaPassword *frmCambiaPassword;

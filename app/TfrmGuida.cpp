@@ -21,6 +21,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     setObjectName(QStringLiteral("frmGuida"));
     setCaption(QStringLiteral(" Guida all'utilizzo del software"));
     DialogFrame::fixSingleBorder(this, 670, 572);
+    setCenterOnScreen(true);
     setGradient(Qt::white, QColor(0xBF, 0xD8, 0xEF));
     QWidget *pan = createContainer(642, 540);
 
@@ -64,12 +65,6 @@ void TfrmGuida::setGuidaText(const QString &text)
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_txtGuida->setPlainText(lines);
-}
-
-void TfrmGuida::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    DialogFrame::centerOnScreen(this);
 }
 
 void openHelpTopic(QWidget *owner, HelpTopic topic)

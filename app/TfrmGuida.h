@@ -20,7 +20,6 @@ public:
 
 protected:
     void openLink() override;
-    void showEvent(QShowEvent *event) override;
 
 private:
     QLabel *m_lblTitolo = nullptr;

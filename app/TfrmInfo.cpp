@@ -17,6 +17,7 @@ TfrmInfo::TfrmInfo(QWidget *owner)
     setObjectName(QStringLiteral("frmInfo"));
     setCaption(QStringLiteral(" Informazioni su Velmarin"));
     DialogFrame::fixSingleBorder(this, 473, 579);
+    setCenterOnScreen(true);
     setGradient(Qt::black, Qt::white);
 
     // The panel sits at a fixed place, not centred. The close button lies below
@@ -45,12 +46,6 @@ QString TfrmInfo::mailLink()
            + QStringLiteral("Software Velmarin") + QStringLiteral("&body=")
            + QStringLiteral("Salve, desidererei avere le seguenti informazioni sul software in oggetto:")
            + QLatin1Char('"');
-}
-
-void TfrmInfo::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    DialogFrame::centerOnScreen(this);
 }
 
 void TfrmInfo::openLink()

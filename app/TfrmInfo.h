@@ -13,7 +13,6 @@ public:
 
 protected:
     void openLink() override;
-    void showEvent(QShowEvent *event) override;
 };
 
 extern TfrmInfo *frmInfo;

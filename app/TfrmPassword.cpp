@@ -52,6 +52,7 @@ TfrmPassword::TfrmPassword(QWidget *owner)
     setObjectName(QStringLiteral("frmPassword"));
     setCaption(QStringLiteral(" Velmarin - Accesso al programma"));
     DialogFrame::fixSingleBorder(this, 434, 419);
+    setCenterOnScreen(true);
     QWidget *pan = createContainer(410, 392);
 
     PasswordHeader::build(pan, QStringLiteral("password"), QRect(96, 25, 261, 28));
@@ -100,10 +101,6 @@ TfrmPassword::TfrmPassword(QWidget *owner)
 void TfrmPassword::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    if (!m_centered) {
-        DialogFrame::centerOnScreen(this);
-        m_centered = true;
-    }
     FormShow();
 }
 

@@ -39,7 +39,6 @@ private:
     Shape *m_effPassword = nullptr;
     QPushButton *m_cmdOK = nullptr;
     QLabel *m_lblMemory = nullptr;
-    bool m_centered = false;
 };
 
 extern TfrmPassword *frmPassword;

@@ -1,5 +1,7 @@
 #include "platform/Form.h"
 
+#include "platform/DialogFrame.h"
+
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLinearGradient>
@@ -67,6 +69,15 @@ void Form::showModal()
     if (isVisible())
         loop.exec();
     m_loop = nullptr;
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_centerOnScreen && !m_placed) {
+        DialogFrame::centerOnScreen(this);
+        m_placed = true;
+    }
 }
 
 void Form::paintEvent(QPaintEvent *)

@@ -22,6 +22,8 @@ public:
     void setGradient(const QColor &top, const QColor &bottom);
     void setOpenMaximized(bool on) { m_openMaximized = on; }
     void setCenterOnOwner(bool on) { m_centerOnOwner = on; }
+    // Centred on the screen when first shown.
+    void setCenterOnScreen(bool on) { m_centerOnScreen = on; }
 
     // Creates the centred container panel (objectName `panContainer`).
     QWidget *createContainer(int w, int h);
@@ -36,6 +38,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -49,6 +52,8 @@ private:
     bool m_gradient = false;
     bool m_openMaximized = false;
     bool m_centerOnOwner = false;
+    bool m_centerOnScreen = false;
+    bool m_placed = false;
     QWidget *m_container = nullptr;
     QEventLoop *m_loop = nullptr;
 };
