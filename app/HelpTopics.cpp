@@ -144,13 +144,13 @@ const QStringList &exportParagraphs()
 QString title(HelpTopic topic)
 {
     switch (topic) {
-    case Principale:
+    case HelpTopic::Principale:
         return QStringLiteral("Uno sguardo a Velmarin.");
-    case Archivio:
+    case HelpTopic::Archivio:
         return QStringLiteral("Applicazione Archivio Foto e Dati.");
-    case Esportazione:
+    case HelpTopic::Esportazione:
         return QStringLiteral("Esportazione archivio etichette in Microsoft Excel.");
-    case StampaEtichette:
+    case HelpTopic::StampaEtichette:
         return QStringLiteral("Applicazione Stampa Etichette.");
     }
     return {};
@@ -159,13 +159,13 @@ QString title(HelpTopic topic)
 QStringList paragraphs(HelpTopic topic)
 {
     switch (topic) {
-    case Principale:
+    case HelpTopic::Principale:
         return mainParagraphs();
-    case Archivio:
+    case HelpTopic::Archivio:
         return range(kArchiveFirst, kArchiveLast);
-    case Esportazione:
+    case HelpTopic::Esportazione:
         return exportParagraphs();
-    case StampaEtichette:
+    case HelpTopic::StampaEtichette:
         return range(kPrintingFirst, kPrintingLast);
     }
     return {};

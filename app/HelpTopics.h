@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The four help topics: the main one, and the sections that open their own.
-enum HelpTopic { Principale, Archivio, Esportazione, StampaEtichette };
+enum class HelpTopic { Principale, Archivio, Esportazione, StampaEtichette };
 
 // The help texts, held in the program. The archive and label printing topics
 // are paragraphs of the main topic, so the two can never drift apart; the

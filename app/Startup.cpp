@@ -82,7 +82,7 @@ int run(int &argc, char **argv)
     // The program ends only through its own exit commands.
     app.setQuitOnLastWindowClosed(false);
     createWindows();
-    mainWindow()->Show();
+    mainWindow()->show();
     const int rc = app.exec();
     destroyWindows();
     return rc;

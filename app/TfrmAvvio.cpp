@@ -81,8 +81,8 @@ ImageBox *TfrmAvvio::picture(const QString &name) const
 
 void TfrmAvvio::imgArchivioDatiClick()
 {
-    frmArchivioDati->Show();
-    frmAvvio->Hide();
+    frmArchivioDati->show();
+    frmAvvio->hide();
 }
 
 void TfrmAvvio::imgStampaEtichetteClick()
@@ -104,7 +104,7 @@ void TfrmAvvio::imgCopyrightClick()
 
 void TfrmAvvio::imgGuidaClick()
 {
-    openHelpTopic(this, Principale);
+    openHelpTopic(this, HelpTopic::Principale);
 }
 
 void TfrmAvvio::imgSitoClick()

@@ -238,6 +238,6 @@ void TfrmCambiaPassword::FormClose()
 {
     frmPassword->txtPassword()->clear();
     frmPassword->lblMemory()->clear();
-    frmPassword->Show();
+    frmPassword->show();
     frmPassword->txtPassword()->setFocus();
 }

@@ -158,8 +158,8 @@ void TfrmPassword::cmdOKClick()
         return;
     }
     if (Text::trim(m_lblMemory->text()) == PasswordFile::normalise(m_txtPassword->text())) {
-        frmAvvio->Show();
-        frmPassword->Hide();
+        frmAvvio->show();
+        frmPassword->hide();
         return;
     }
     Messages::warning(QStringLiteral("Attenzione: password errata."));
@@ -175,8 +175,8 @@ void TfrmPassword::cmdEsciClick()
 
 void TfrmPassword::btnCambiaPasswordClick()
 {
-    frmCambiaPassword->Show();
-    frmPassword->Hide();
+    frmCambiaPassword->show();
+    frmPassword->hide();
 }
 
 // The login has no way back once closed: closing it any other way ends the program too.

@@ -419,8 +419,8 @@ void TfrmArchivioDati::FormShow()
 
 void TfrmArchivioDati::FormClose()
 {
-    frmAvvio->Show();
-    frmArchivioDati->Hide();
+    frmAvvio->show();
+    frmArchivioDati->hide();
 }
 
 void TfrmArchivioDati::btnEsciClick()
@@ -630,7 +630,7 @@ void TfrmArchivioDati::btnEsportaClick()
 
 void TfrmArchivioDati::btnGuidaClick()
 {
-    openHelpTopic(this, Archivio);
+    openHelpTopic(this, HelpTopic::Archivio);
 }
 
 // The handlers bear the names of their controls and events; each previewed box's three do the same.

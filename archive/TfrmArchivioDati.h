@@ -1,5 +1,5 @@
 #pragma once
-#include "archive/Scheda.h"
+#include "archive/TScheda.h"
 #include "platform/Form.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 // Record file throughput: 100,000 cards written one by one, then counted and
 // read back in file order, beside one plain sequential read of the same file.
-#include "archive/Scheda.h"
+#include "archive/TScheda.h"
 #include "platform/RecordFile.h"
 
 #include <QCoreApplication>

@@ -42,14 +42,15 @@ QWidget *Form::createContainer(int w, int h)
     return m_container;
 }
 
-void Form::Show()
+void Form::setVisible(bool visible)
 {
-    if (m_openMaximized)
-        showMaximized();
-    else
-        show();
-    raise();
-    activateWindow();
+    if (visible && m_openMaximized && !isVisible())
+        setWindowState((windowState() & ~(Qt::WindowMinimized | Qt::WindowFullScreen)) | Qt::WindowMaximized);
+    QWidget::setVisible(visible);
+    if (visible) {
+        raise();
+        activateWindow();
+    }
 }
 
 void Form::showModal()
@@ -58,11 +59,11 @@ void Form::showModal()
     if (m_centerOnOwner && parentWidget()) {
         const QWidget *owner = parentWidget()->window();
         move(owner->frameGeometry().center() - rect().center());
-        Show();
+        show();
         // The frame is known only once the window is shown: centre the whole frame.
         move(pos() + owner->frameGeometry().center() - frameGeometry().center());
     } else {
-        Show();
+        show();
     }
     QEventLoop loop;
     m_loop = &loop;

@@ -29,9 +29,9 @@ public:
     QWidget *createContainer(int w, int h);
     QWidget *container() const { return m_container; }
 
-    // Shows the window as its design says (maximised for working windows).
-    void Show();
-    void Hide() { hide(); }
+    // show() shows the window as its design says (maximised for working
+    // windows), raised and active; hide() hides it.
+    void setVisible(bool visible) override;
     // Shows the window modally and returns when it has closed.
     void showModal();
     bool isModalRunning() const { return m_loop != nullptr; }

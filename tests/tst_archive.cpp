@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 #include "app/TfrmAvvio.h"
 #include "archive/ArchiveFiles.h"
-#include "archive/Scheda.h"
+#include "archive/TScheda.h"
 #include "archive/TfrmArchivioDati.h"
 #include "platform/EditBox.h"
 #include "platform/ImageBox.h"
@@ -125,7 +125,7 @@ private:
 
     void openArchive()
     {
-        frmArchivioDati->Show();
+        frmArchivioDati->show();
         QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
     }
     void fill(const QString &suffix)
@@ -203,7 +203,7 @@ void TstArchive::cleanup()
 
 void TstArchive::openingShowsNewCard()
 {
-    frmAvvio->Show();
+    frmAvvio->show();
     QTest::mouseClick(frmAvvio->findChild<QWidget *>(QStringLiteral("btnArchivioDati")), Qt::LeftButton);
     QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
     QVERIFY(!frmAvvio->isVisible());
@@ -985,7 +985,7 @@ void TstArchive::closeReturnsToMainMenu()
 {
     writeCards(1);
     const QByteArray bytes = readAll(ArchiveFiles::recordFile());
-    frmAvvio->Show();
+    frmAvvio->show();
     frmAvvio->imgArchivioDatiClick();
     QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
     TfrmArchivioDati *first = frmArchivioDati;

@@ -75,10 +75,10 @@ void TstHelp::topicsAreBuiltFromParagraphs_data()
     QTest::addColumn<int>("topic");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("paragraphs");
-    QTest::newRow("main") << int(Principale) << "Uno sguardo a Velmarin." << 20;
-    QTest::newRow("archive") << int(Archivio) << "Applicazione Archivio Foto e Dati." << 8;
-    QTest::newRow("export") << int(Esportazione) << "Esportazione archivio etichette in Microsoft Excel." << 3;
-    QTest::newRow("printing") << int(StampaEtichette) << "Applicazione Stampa Etichette." << 5;
+    QTest::newRow("main") << int(HelpTopic::Principale) << "Uno sguardo a Velmarin." << 20;
+    QTest::newRow("archive") << int(HelpTopic::Archivio) << "Applicazione Archivio Foto e Dati." << 8;
+    QTest::newRow("export") << int(HelpTopic::Esportazione) << "Esportazione archivio etichette in Microsoft Excel." << 3;
+    QTest::newRow("printing") << int(HelpTopic::StampaEtichette) << "Applicazione Stampa Etichette." << 5;
 }
 
 void TstHelp::topicsAreBuiltFromParagraphs()
@@ -100,11 +100,11 @@ void TstHelp::topicsAreBuiltFromParagraphs()
 
 void TstHelp::sectionTopicsAreTheMainParagraphs()
 {
-    const QStringList main = HelpTopics::text(Principale).split(kSep);
-    QCOMPARE(HelpTopics::text(Archivio), main.mid(3, 8).join(kSep));
-    QCOMPARE(HelpTopics::text(StampaEtichette), main.mid(11, 5).join(kSep));
+    const QStringList main = HelpTopics::text(HelpTopic::Principale).split(kSep);
+    QCOMPARE(HelpTopics::text(HelpTopic::Archivio), main.mid(3, 8).join(kSep));
+    QCOMPARE(HelpTopics::text(HelpTopic::StampaEtichette), main.mid(11, 5).join(kSep));
     // The export topic has its own texts, close to but not the same as paragraph 11.
-    for (const QString &p : HelpTopics::paragraphs(Esportazione))
+    for (const QString &p : HelpTopics::paragraphs(HelpTopic::Esportazione))
         QVERIFY(!main.contains(p));
 }
 
@@ -141,10 +141,10 @@ void TstHelp::quotedParagraphsAreVerbatim()
 void TstHelp::helpCommandShowsTheTopic_data()
 {
     QTest::addColumn<int>("topic");
-    QTest::newRow("main") << int(Principale);
-    QTest::newRow("archive") << int(Archivio);
-    QTest::newRow("export") << int(Esportazione);
-    QTest::newRow("printing") << int(StampaEtichette);
+    QTest::newRow("main") << int(HelpTopic::Principale);
+    QTest::newRow("archive") << int(HelpTopic::Archivio);
+    QTest::newRow("export") << int(HelpTopic::Esportazione);
+    QTest::newRow("printing") << int(HelpTopic::StampaEtichette);
 }
 
 void TstHelp::helpCommandShowsTheTopic()
@@ -173,7 +173,7 @@ void TstHelp::mainMenuOpensTheMainTopic()
     whileShown([] { QTest::mouseClick(frmAvvio->findChild<ImageBox *>(QStringLiteral("imgGuida")), Qt::LeftButton); },
                [](TfrmGuida *w) {
                    QCOMPARE(w->parentWidget(), frmAvvio);
-                   QCOMPARE(w->lblTitolo()->text(), HelpTopics::title(Principale));
+                   QCOMPARE(w->lblTitolo()->text(), HelpTopics::title(HelpTopic::Principale));
                });
     delete frmAvvio;
     frmAvvio = nullptr;

@@ -126,7 +126,7 @@ void TstLogin::restart()
 {
     Startup::destroyWindows();
     Startup::createWindows();
-    Startup::mainWindow()->Show();
+    Startup::mainWindow()->show();
 }
 
 void TstLogin::login(const QString &typed)

@@ -129,7 +129,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 void TstPhoto::init()
 {
     createArchiveWindow();
-    frmArchivioDati->Show();
+    frmArchivioDati->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmArchivioDati));
     QVERIFY(!frmArchivioDati->imgBianco()->isEmpty());
     m_messages->clear();

@@ -1,5 +1,5 @@
 #include "archive/ArchiveFiles.h"
-#include "archive/Scheda.h"
+#include "archive/TScheda.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/TestFolder.h"
 #include "tests/support/RecordFixtures.h"

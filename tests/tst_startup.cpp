@@ -1,7 +1,7 @@
 #include "app/Startup.h"
 #include "app/TfrmAvvio.h"
 #include "archive/ArchiveFiles.h"
-#include "archive/Scheda.h"
+#include "archive/TScheda.h"
 #include "archive/TfrmArchivioDati.h"
 #include "platform/EditBox.h"
 #include "platform/FormatSettings.h"
@@ -62,9 +62,9 @@ int runLoopWith(const std::function<void()> &action)
 // The state after a correct login: the main menu is the visible window.
 void toMainMenu()
 {
-    frmAvvio->Show();
+    frmAvvio->show();
     if (Startup::mainWindow() != frmAvvio)
-        Startup::mainWindow()->Hide();
+        Startup::mainWindow()->hide();
 }
 
 } // namespace
@@ -133,7 +133,7 @@ void TstStartup::onlyTheMainWindowIsShown()
     QVERIFY(visibleWindows().isEmpty());
 
     // What the main block shows.
-    Startup::mainWindow()->Show();
+    Startup::mainWindow()->show();
     QVERIFY(QTest::qWaitForWindowExposed(Startup::mainWindow()));
     QCoreApplication::processEvents();
     QCOMPARE(visibleWindows(), QList<QWidget *>{Startup::mainWindow()});

@@ -25,10 +25,10 @@ QList<Chapter> chapters()
 {
     const QStringList &main = HelpTopics::mainParagraphs();
     return {
-        {HelpTopics::title(Principale), main.mid(0, 3)},
-        {HelpTopics::title(Archivio), HelpTopics::paragraphs(Archivio)},
-        {HelpTopics::title(Esportazione), HelpTopics::paragraphs(Esportazione)},
-        {HelpTopics::title(StampaEtichette), HelpTopics::paragraphs(StampaEtichette)},
+        {HelpTopics::title(HelpTopic::Principale), main.mid(0, 3)},
+        {HelpTopics::title(HelpTopic::Archivio), HelpTopics::paragraphs(HelpTopic::Archivio)},
+        {HelpTopics::title(HelpTopic::Esportazione), HelpTopics::paragraphs(HelpTopic::Esportazione)},
+        {HelpTopics::title(HelpTopic::StampaEtichette), HelpTopics::paragraphs(HelpTopic::StampaEtichette)},
         {QStringLiteral("Altre informazioni."), main.mid(16)},
     };
 }

@@ -1,4 +1,4 @@
-#include "archive/Scheda.h"
+#include "archive/TScheda.h"
 
 #include "platform/Text.h"
 
