@@ -202,13 +202,7 @@ void TfrmArchivioDati::FormCreate()
         m_edits[f]->setMaxLength(TScheda::width(TScheda::Field(f)));
 }
 
-TfrmArchivioDati::~TfrmArchivioDati()
-{
-    // QWidget's destructor still closes the window and moves the focus out of
-    // an edit box after our members are gone: the handlers must not run then.
-    for (EditBox *e : std::as_const(m_edits))
-        disconnect(e, nullptr, this, nullptr);
-}
+TfrmArchivioDati::~TfrmArchivioDati() = default;
 
 void TfrmArchivioDati::buildFrame(QWidget *pan)
 {

@@ -18,6 +18,12 @@ Form::~Form()
 {
     if (m_loop)
         m_loop->quit();
+    // The window's own part is gone by now, but QWidget's destructor still
+    // closes it and moves the focus out of (and into) its edit boxes: no
+    // handler of the window may run on what is left.
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
 }
 
 void Form::setClientSize(int w, int h)
