@@ -4,22 +4,13 @@
 #include "platform/Controls.h"
 #include "platform/TextLink.h"
 
-#include <QPushButton>
 
 TextLink *LinkForm::createLink(QWidget *parent, const QPoint &place, const QString &text, QWidget *icon)
 {
     m_lnkWeb = new TextLink(parent, QStringLiteral("lnkWeb"), place, text,
                             Controls::font(QStringLiteral("Tahoma"), 14), LinkColors::normal());
     m_lnkWeb->attachIcon(icon);
-    connect(m_lnkWeb, &TextLink::clicked, this, &LinkForm::lnkWebClick);
-    connect(m_lnkWeb, &TextLink::mouseDown, this, &LinkForm::lnkWebMouseDown);
-    connect(m_lnkWeb, &TextLink::mouseUp, this, &LinkForm::lnkWebMouseUp);
     return m_lnkWeb;
-}
-
-void LinkForm::bindClose(QPushButton *btnChiudi)
-{
-    connect(btnChiudi, &QPushButton::clicked, this, &LinkForm::btnChiudiClick);
 }
 
 void LinkForm::btnChiudiClick()

@@ -1,7 +1,6 @@
 #pragma once
 #include "platform/Form.h"
 
-class QPushButton;
 class TextLink;
 
 // The small windows with a text link and a close button (help, information,
@@ -23,9 +22,8 @@ protected:
     // What the link does: hands its target to the system opener.
     virtual void openLink() = 0;
 
-    // Creates `lnkWeb` (Tahoma 14) with its icon and binds the handlers above.
+    // Creates `lnkWeb` (Tahoma 14) with its icon, which reports through the link.
     TextLink *createLink(QWidget *parent, const QPoint &place, const QString &text, QWidget *icon);
-    void bindClose(QPushButton *btnChiudi);
 
     TextLink *m_lnkWeb = nullptr;
 };

@@ -3,35 +3,6 @@
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-
-namespace {
-
-// Shape has no gradient stroke of its own; the frame paints one.
-class FocusFrame : public Shape
-{
-public:
-    FocusFrame(QWidget *parent, const QString &name, const QRect &geometry)
-        : Shape(parent, name, geometry, Qt::yellow)
-    {
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        QLinearGradient stroke(0, 0, 0, height());
-        stroke.setColorAt(0, Qt::yellow);
-        stroke.setColorAt(1, Qt::white);
-        p.setBrush(fill());
-        p.setPen(QPen(QBrush(stroke), 1));
-        p.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
-};
-
-} // namespace
-
 namespace PasswordHeader {
 
 void build(QWidget *pan, const QString &artworkPrefix, const QRect &title)
@@ -43,13 +14,6 @@ void build(QWidget *pan, const QString &artworkPrefix, const QRect &title)
     logo->loadArtwork(artworkPrefix + QStringLiteral("_imgLogo"));
     auto *titolo = new ImageBox(pan, QStringLiteral("imgTitolo"), title);
     titolo->loadArtwork(artworkPrefix + QStringLiteral("_imgTitolo"));
-}
-
-Shape *focusFrame(QWidget *pan, const QString &name, const QRect &geometry)
-{
-    Shape *frame = new FocusFrame(pan, name, geometry);
-    frame->hide();
-    return frame;
 }
 
 } // namespace PasswordHeader

@@ -7,6 +7,7 @@
 #include "app/TfrmSplash.h"
 #include "archive/TfrmArchivioDati.h"
 #include "platform/FormatSettings.h"
+#include "platform/Handler.h"
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
 
@@ -61,15 +62,11 @@ TfrmAvvio::TfrmAvvio(QWidget *owner)
         img->setClickable(p.clickable);
     }
 
-    connect(picture(QStringLiteral("imgArchivioDati")), &ImageBox::clicked, this, &TfrmAvvio::imgArchivioDatiClick);
-    connect(picture(QStringLiteral("btnArchivioDati")), &ImageBox::clicked, this, &TfrmAvvio::imgArchivioDatiClick);
-    connect(picture(QStringLiteral("imgStampaEtichette")), &ImageBox::clicked, this, &TfrmAvvio::imgStampaEtichetteClick);
-    connect(picture(QStringLiteral("btnStampaEtichette")), &ImageBox::clicked, this, &TfrmAvvio::imgStampaEtichetteClick);
-    connect(picture(QStringLiteral("imgEsci")), &ImageBox::clicked, this, &TfrmAvvio::imgEsciClick);
-    connect(picture(QStringLiteral("imgInfo")), &ImageBox::clicked, this, &TfrmAvvio::imgInfoClick);
-    connect(picture(QStringLiteral("imgCopyright")), &ImageBox::clicked, this, &TfrmAvvio::imgCopyrightClick);
-    connect(picture(QStringLiteral("imgGuida")), &ImageBox::clicked, this, &TfrmAvvio::imgGuidaClick);
-    connect(picture(QStringLiteral("imgSito")), &ImageBox::clicked, this, &TfrmAvvio::imgSitoClick);
+    // The two pictures of each section share one handler.
+    Handler::connect(picture(QStringLiteral("btnArchivioDati")), &ImageBox::clicked, this, &TfrmAvvio::imgArchivioDatiClick);
+    Handler::connect(picture(QStringLiteral("btnStampaEtichette")), &ImageBox::clicked, this,
+                     &TfrmAvvio::imgStampaEtichetteClick);
+    bindHandlers();
 
     FormatSettings::applyProgramDefaults();
 }

@@ -7,12 +7,12 @@
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
 #include "platform/EditBox.h"
+#include "platform/FocusFrame.h"
 #include "platform/ImageBox.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
 
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -75,15 +75,17 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
         label->adjustSize();
     }
 
+    QList<FocusChain::Link> chain;
     for (int f = 0; f < FieldCount; ++f) {
         const FieldDesign &d = kFields[f];
-        m_frames[f] = PasswordHeader::focusFrame(pan, QString::fromLatin1(d.frame), QRect(12, d.top, 288, 30));
+        auto *frame = new FocusFrame(pan, QString::fromLatin1(d.frame), QRect(12, d.top, 288, 30));
         m_edits[f] = new EditBox(pan, QString::fromLatin1(d.edit), QRect(16, d.top + 4, 280, 22));
         m_edits[f]->setEchoMode(QLineEdit::Password);
         m_edits[f]->setMaxLength(std::numeric_limits<int>::max()); // no length limit
         m_edits[f]->setFont(Controls::font(QStringLiteral("Verdana"), 14, true));
-        m_edits[f]->installEventFilter(this);
+        chain.append({m_edits[f], frame});
     }
+    m_chain = FocusChain(chain);
 
     const QFont buttonFont = Controls::font(QStringLiteral("Verdana"), 12);
     QPushButton *esci = Controls::button(pan, QStringLiteral("cmdEsci"), QRect(8, 294, 161, 33), QStringLiteral("Chiudi"), buttonFont);
@@ -98,46 +100,13 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->hide();
 
-    using Self = TfrmCambiaPassword;
-    struct Handlers
-    {
-        void (Self::*change)();
-        void (Self::*keyUp)(int);
-        void (Self::*keyDown)(int);
-        void (Self::*exit)();
-    };
-    const Handlers handlers[FieldCount] = {
-        {&Self::txtPasswordOldChange, &Self::txtPasswordOldKeyUp, &Self::txtPasswordOldKeyDown, &Self::txtPasswordOldExit},
-        {&Self::txtPasswordNewChange, &Self::txtPasswordNewKeyUp, &Self::txtPasswordNewKeyDown, &Self::txtPasswordNewExit},
-        {&Self::txtConfermaChange, &Self::txtConfermaKeyUp, &Self::txtConfermaKeyDown, &Self::txtConfermaExit},
-    };
-    for (int f = 0; f < FieldCount; ++f) {
-        connect(m_edits[f], &QLineEdit::textChanged, this, handlers[f].change);
-        connect(m_edits[f], &EditBox::keyUp, this, handlers[f].keyUp);
-        connect(m_edits[f], &EditBox::keyDown, this, handlers[f].keyDown);
-        connect(m_edits[f], &EditBox::exited, this, handlers[f].exit);
-    }
-    connect(m_cmdOK, &QPushButton::clicked, this, &Self::cmdOKClick);
-    connect(esci, &QPushButton::clicked, this, &Self::cmdEsciClick);
+    bindHandlers();
 }
 
 void TfrmCambiaPassword::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
     FormShow();
-}
-
-bool TfrmCambiaPassword::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn) {
-        if (watched == m_edits[Old])
-            txtPasswordOldEnter();
-        else if (watched == m_edits[New])
-            txtPasswordNewEnter();
-        else if (watched == m_edits[Conferma])
-            txtConfermaEnter();
-    }
-    return Form::eventFilter(watched, event);
 }
 
 void TfrmCambiaPassword::FormShow()
@@ -156,32 +125,21 @@ void TfrmCambiaPassword::updateOK()
     m_cmdOK->setEnabled(all);
 }
 
-void TfrmCambiaPassword::returnMovesOn(Field f, int key)
-{
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        m_edits[(f + 1) % FieldCount]->setFocus();
-}
-
-void TfrmCambiaPassword::setFrame(Field f, bool visible)
-{
-    m_frames[f]->setVisible(visible);
-}
-
 void TfrmCambiaPassword::txtPasswordOldChange() { updateOK(); }
 void TfrmCambiaPassword::txtPasswordOldKeyUp(int) { updateOK(); }
-void TfrmCambiaPassword::txtPasswordOldKeyDown(int key) { returnMovesOn(Old, key); }
-void TfrmCambiaPassword::txtPasswordOldEnter() { setFrame(Old, true); }
-void TfrmCambiaPassword::txtPasswordOldExit() { setFrame(Old, false); }
+void TfrmCambiaPassword::txtPasswordOldKeyDown(int key) { m_chain.keyDown(m_edits[Old], key); }
+void TfrmCambiaPassword::txtPasswordOldEnter() { m_chain.enter(m_edits[Old]); }
+void TfrmCambiaPassword::txtPasswordOldExit() { m_chain.exit(m_edits[Old]); }
 void TfrmCambiaPassword::txtPasswordNewChange() { updateOK(); }
 void TfrmCambiaPassword::txtPasswordNewKeyUp(int) { updateOK(); }
-void TfrmCambiaPassword::txtPasswordNewKeyDown(int key) { returnMovesOn(New, key); }
-void TfrmCambiaPassword::txtPasswordNewEnter() { setFrame(New, true); }
-void TfrmCambiaPassword::txtPasswordNewExit() { setFrame(New, false); }
+void TfrmCambiaPassword::txtPasswordNewKeyDown(int key) { m_chain.keyDown(m_edits[New], key); }
+void TfrmCambiaPassword::txtPasswordNewEnter() { m_chain.enter(m_edits[New]); }
+void TfrmCambiaPassword::txtPasswordNewExit() { m_chain.exit(m_edits[New]); }
 void TfrmCambiaPassword::txtConfermaChange() { updateOK(); }
 void TfrmCambiaPassword::txtConfermaKeyUp(int) { updateOK(); }
-void TfrmCambiaPassword::txtConfermaKeyDown(int key) { returnMovesOn(Conferma, key); }
-void TfrmCambiaPassword::txtConfermaEnter() { setFrame(Conferma, true); }
-void TfrmCambiaPassword::txtConfermaExit() { setFrame(Conferma, false); }
+void TfrmCambiaPassword::txtConfermaKeyDown(int key) { m_chain.keyDown(m_edits[Conferma], key); }
+void TfrmCambiaPassword::txtConfermaEnter() { m_chain.enter(m_edits[Conferma]); }
+void TfrmCambiaPassword::txtConfermaExit() { m_chain.exit(m_edits[Conferma]); }
 
 void TfrmCambiaPassword::changeFailed()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/FocusChain.h"
 #include "platform/Form.h"
 
 #include <array>
@@ -6,7 +7,6 @@
 class EditBox;
 class QLabel;
 class QPushButton;
-class Shape;
 
 // The change-password window: old password, new password and its confirmation.
 class TfrmCambiaPassword : public Form
@@ -40,20 +40,16 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void FormClose() override;
 
 private:
     enum Field { Old, New, Conferma, FieldCount };
 
     void updateOK();
-    // Return moves on to the next field, from the last back to the first.
-    void returnMovesOn(Field f, int key);
-    void setFrame(Field f, bool visible);
     void changeFailed();
 
     std::array<EditBox *, FieldCount> m_edits{};
-    std::array<Shape *, FieldCount> m_frames{};
+    FocusChain m_chain; // Return moves on to the next field, from the last back to the first
     QPushButton *m_cmdOK = nullptr;
     QLabel *m_lblMemory = nullptr;
 };

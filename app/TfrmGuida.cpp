@@ -48,10 +48,10 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     pdf->setClickable(true);
     createLink(pan, QPoint(44, 500), QStringLiteral("Visualizza guida in formato PDF"), pdf);
 
-    QPushButton *chiudi = Controls::button(pan, QStringLiteral("btnChiudi"), QRect(472, 488, 161, 41),
+    Controls::button(pan, QStringLiteral("btnChiudi"), QRect(472, 488, 161, 41),
                                            QStringLiteral("Chiudi"), Controls::font(QStringLiteral("Verdana"), 12));
 
-    bindClose(chiudi);
+    bindHandlers();
 }
 
 QString TfrmGuida::guidaText() const

@@ -28,7 +28,7 @@ TfrmInfo::TfrmInfo(QWidget *owner)
     new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 425, 72), Qt::white);
     auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 16, 392, 54));
     logo->loadArtwork(QStringLiteral("info_imgLogo"));
-    QPushButton *chiudi = Controls::button(pan, QStringLiteral("btnChiudi"), QRect(280, 504, 161, 41),
+    Controls::button(pan, QStringLiteral("btnChiudi"), QRect(280, 504, 161, 41),
                                            QStringLiteral("Chiudi"), Controls::font(QStringLiteral("Verdana"), 12));
 
     auto *email = new ImageBox(this, QStringLiteral("imgEmail"), QRect(15, 531, 23, 16));
@@ -36,7 +36,7 @@ TfrmInfo::TfrmInfo(QWidget *owner)
     email->setClickable(true);
     createLink(this, QPoint(46, 528), Maker::email(), email);
 
-    bindClose(chiudi);
+    bindHandlers();
 }
 
 QString TfrmInfo::mailLink()

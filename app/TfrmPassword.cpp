@@ -8,13 +8,13 @@
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
 #include "platform/EditBox.h"
+#include "platform/FocusFrame.h"
 #include "platform/ImageBox.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -68,12 +68,12 @@ TfrmPassword::TfrmPassword(QWidget *owner)
         label->adjustSize();
     }
 
-    m_effPassword = PasswordHeader::focusFrame(pan, QStringLiteral("effPassword"), QRect(78, 218, 260, 30));
+    auto *effPassword = new FocusFrame(pan, QStringLiteral("effPassword"), QRect(78, 218, 260, 30));
     m_txtPassword = new EditBox(pan, QStringLiteral("txtPassword"), QRect(82, 222, 252, 22));
+    m_chain = FocusChain({{m_txtPassword, effPassword}});
     m_txtPassword->setEchoMode(QLineEdit::Password);
     m_txtPassword->setMaxLength(std::numeric_limits<int>::max()); // no length limit
     m_txtPassword->setFont(Controls::font(QStringLiteral("Verdana"), 14, true));
-    m_txtPassword->installEventFilter(this);
 
     const QFont buttonFont = Controls::font(QStringLiteral("Verdana"), 12);
     m_cmdOK = Controls::button(pan, QStringLiteral("cmdOK"), QRect(344, 216, 49, 33), QStringLiteral("OK"), buttonFont);
@@ -89,26 +89,13 @@ TfrmPassword::TfrmPassword(QWidget *owner)
     m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
     m_lblMemory->hide();
 
-    connect(m_txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
-    connect(m_txtPassword, &EditBox::keyUp, this, &TfrmPassword::txtPasswordKeyUp);
-    connect(m_txtPassword, &EditBox::keyDown, this, &TfrmPassword::txtPasswordKeyDown);
-    connect(m_txtPassword, &EditBox::exited, this, &TfrmPassword::txtPasswordExit);
-    connect(m_cmdOK, &QPushButton::clicked, this, &TfrmPassword::cmdOKClick);
-    connect(esci, &QPushButton::clicked, this, &TfrmPassword::cmdEsciClick);
-    connect(cambia, &QPushButton::clicked, this, &TfrmPassword::btnCambiaPasswordClick);
+    bindHandlers();
 }
 
 void TfrmPassword::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
     FormShow();
-}
-
-bool TfrmPassword::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_txtPassword && event->type() == QEvent::FocusIn)
-        txtPasswordEnter();
-    return Form::eventFilter(watched, event);
 }
 
 void TfrmPassword::FormShow()
@@ -139,12 +126,12 @@ void TfrmPassword::txtPasswordKeyDown(int key)
 
 void TfrmPassword::txtPasswordEnter()
 {
-    m_effPassword->show();
+    m_chain.enter(m_txtPassword);
 }
 
 void TfrmPassword::txtPasswordExit()
 {
-    m_effPassword->hide();
+    m_chain.exit(m_txtPassword);
 }
 
 void TfrmPassword::cmdOKClick()

@@ -1,10 +1,10 @@
 #pragma once
+#include "platform/FocusChain.h"
 #include "platform/Form.h"
 
 class EditBox;
 class QLabel;
 class QPushButton;
-class Shape;
 
 // The login window, the application's main window: one password for everybody.
 class TfrmPassword : public Form
@@ -29,14 +29,13 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void FormClose() override;
 
 private:
     void updateOK();
 
     EditBox *m_txtPassword = nullptr;
-    Shape *m_effPassword = nullptr;
+    FocusChain m_chain; // the password box and its focus frame
     QPushButton *m_cmdOK = nullptr;
     QLabel *m_lblMemory = nullptr;
 };

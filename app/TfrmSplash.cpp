@@ -26,10 +26,10 @@ TfrmSplash::TfrmSplash(QWidget *owner)
     web->loadArtwork(QStringLiteral("splash_imgWeb"));
     web->setClickable(true);
     createLink(pan, QPoint(54, 409), Maker::webSiteText(), web);
-    QPushButton *chiudi = Controls::button(pan, QStringLiteral("btnChiudi"), QRect(408, 400, 225, 36),
+    Controls::button(pan, QStringLiteral("btnChiudi"), QRect(408, 400, 225, 36),
                                            QStringLiteral("Chiudi"), Controls::font(QStringLiteral("Verdana"), 12));
 
-    bindClose(chiudi);
+    bindHandlers();
 }
 
 void TfrmSplash::openLink()

@@ -14,10 +14,13 @@ int TScheda::width(Field f)
 
 int TScheda::offset(Field f)
 {
-    int off = 0;
-    for (int i = 0; i < f; ++i)
-        off += kWidth[i] + 1;
-    return off;
+    static constexpr std::array<int, TScheda::FieldCount> kOffset = [] {
+        std::array<int, TScheda::FieldCount> o{};
+        for (int i = 1; i < TScheda::FieldCount; ++i)
+            o[i] = o[i - 1] + kWidth[i - 1] + 1;
+        return o;
+    }();
+    return kOffset[f];
 }
 
 QString TScheda::name(Field f)
@@ -35,12 +38,21 @@ QString TScheda::rawText(Field f) const
 {
     const int off = offset(f);
     const int len = std::min<int>(static_cast<unsigned char>(m_bytes.at(off)), width(f));
-    return Text::fromCp1252(m_bytes.mid(off + 1, len));
+    return Text::fromCp1252(m_bytes.constData() + off + 1, len);
 }
 
 QString TScheda::text(Field f) const
 {
-    return Text::trim(rawText(f));
+    // Trimmed before decoding: the characters up to the blank are single
+    // bytes of the same value in the code page, and no other byte decodes to one.
+    const int off = offset(f);
+    const char *begin = m_bytes.constData() + off + 1;
+    const char *end = begin + std::min<int>(static_cast<unsigned char>(m_bytes.at(off)), width(f));
+    while (begin < end && static_cast<unsigned char>(*begin) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
+        --end;
+    return Text::fromCp1252(begin, end - begin);
 }
 
 void TScheda::setText(Field f, const QString &text)

@@ -3,6 +3,7 @@
 #include "app/TfrmAvvio.h"
 #include "app/TfrmGuida.h"
 #include "archive/ArchiveFiles.h"
+#include "archive/CardFile.h"
 #include "archive/PhotoSaveDialog.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Controls.h"
@@ -12,28 +13,16 @@
 #include "platform/ImageBox.h"
 #include "platform/Images.h"
 #include "platform/Messages.h"
-#include "platform/RecordFile.h"
 #include "platform/Shape.h"
+#include "platform/StatusHints.h"
 #include "platform/Text.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-#include <QShowEvent>
 #include <QLabel>
+#include <QShowEvent>
 
 #include <memory>
 
 TfrmArchivioDati *frmArchivioDati = nullptr;
-
-// A picture used as a button: its place, its status-line hint and its handlers.
-struct ArchivioButton
-{
-    const char *name;
-    QRect geometry;
-    const char *hint;
-    void (TfrmArchivioDati::*click)();
-    void (TfrmArchivioDati::*mouseMove)();
-};
 
 namespace {
 
@@ -42,131 +31,86 @@ const QString kAccessError = QStringLiteral(
     "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
+const QColor kPale(0xD3, 0xE2, 0xEE);
 const QColor kRuleBlue(0x1E, 0x5A, 0xA8);
 const QColor kRuleRed(0xD0, 0x20, 0x20);
 const QColor kDarkBlue(0x00, 0x00, 0x8B);
 
-QString fieldControl(const QString &prefix, TScheda::Field f)
-{
-    return prefix + TScheda::name(f);
-}
-
-// Where each preview label stands and how it looks.
-struct PreviewLabel
+// One field of the card: its edit box and the label that previews it (the
+// note has none). In Return order: Nome, Note, then each caption before its value.
+struct FieldDesign
 {
     TScheda::Field field;
-    QRect geometry;
-    int pixels;
-    bool bold;
-    Qt::Alignment align;
-    QColor color;
+    QRect box;
+    Qt::Alignment boxAlign;
+    QRect preview;
+    int previewPixels = 0;
+    bool previewBold = false;
+    Qt::Alignment previewAlign;
+    QColor previewColor;
 };
 
-QList<PreviewLabel> previewLabels()
+QList<FieldDesign> fieldDesigns()
 {
-    QList<PreviewLabel> out;
-    out.append({TScheda::Nome, {536, 396, 320, 22}, 18, true, Qt::AlignHCenter, Qt::black});
-    for (int n = 0; n < 5; ++n) {
-        const int y = 430 + 20 * n;
-        out.append({TScheda::Field(TScheda::Titolo01 + n), {536, y, 204, 20}, 14, true, Qt::AlignLeft, Qt::black});
-        out.append({TScheda::Field(TScheda::Valore01 + n), {744, y, 112, 20}, 14, true, Qt::AlignRight, Qt::black});
-    }
-    for (int n = 0; n < 2; ++n) {
-        const int y = n == 0 ? 542 : 557;
-        out.append({TScheda::Field(TScheda::Titolo06 + n), {536, y, 204, 16}, 12, false, Qt::AlignLeft, Qt::black});
-        out.append({TScheda::Field(TScheda::Valore06 + n), {744, y, 112, 16}, 12, false, Qt::AlignRight, Qt::black});
-    }
-    out.append({TScheda::Titolo08, {536, 580, 204, 20}, 14, true, Qt::AlignLeft, kDarkBlue});
-    out.append({TScheda::Valore08, {744, 580, 112, 20}, 14, true, Qt::AlignRight, kDarkBlue});
-    return out;
-}
-
-// The Return ring: Nome, Note, then each caption followed by its value.
-QList<TScheda::Field> focusRing()
-{
-    QList<TScheda::Field> ring{TScheda::Nome, TScheda::Note};
+    using F = TScheda::Field;
+    QList<FieldDesign> fields{
+        {TScheda::Nome, {484, 104, 221, 22}, Qt::AlignLeft, {536, 396, 320, 22}, 18, true, Qt::AlignHCenter, Qt::black},
+        {TScheda::Note, {760, 104, 195, 22}, Qt::AlignLeft, {}, 0, false, {}, {}},
+    };
     for (int n = 0; n < 8; ++n) {
-        ring << TScheda::Field(TScheda::Titolo01 + n) << TScheda::Field(TScheda::Valore01 + n);
+        // Rows 1 to 5 bold, 6 and 7 smaller and regular, 8 bold in dark blue under the red rule.
+        const int y = n < 5 ? 430 + 20 * n : n < 7 ? 542 + 15 * (n - 5) : 580;
+        const int h = n == 5 || n == 6 ? 16 : 20;
+        const int pixels = n == 5 || n == 6 ? 12 : 14;
+        const bool bold = n != 5 && n != 6;
+        const QColor color = n == 7 ? kDarkBlue : QColor(Qt::black);
+        const int boxY = 433 + 24 * n;
+        fields.append({F(TScheda::Titolo01 + n), {27, boxY, 214, 22}, Qt::AlignLeft, {536, y, 204, h}, pixels, bold,
+                       Qt::AlignLeft, color});
+        fields.append({F(TScheda::Valore01 + n), {245, boxY, 150, 22}, Qt::AlignRight, {744, y, 112, h}, pixels, bold,
+                       Qt::AlignRight, color});
     }
-    return ring;
+    return fields;
 }
 
-// The handlers of each edit box, bound when the window is built.
-struct BoxHandlers
+// A picture used as a button, with its status-line hint.
+struct ButtonDesign
 {
-    TScheda::Field field;
-    void (TfrmArchivioDati::*change)();
-    void (TfrmArchivioDati::*keyUp)();
-    void (TfrmArchivioDati::*exit)();
-    void (TfrmArchivioDati::*keyDown)(int);
+    const char *name;
+    QRect geometry;
+    const char *hint;
 };
 
-#define ARCHIVIO_BOX(F)                                                                                 \
-    BoxHandlers { TScheda::F, &TfrmArchivioDati::txt##F##Change, &TfrmArchivioDati::txt##F##KeyUp,       \
-                  &TfrmArchivioDati::txt##F##Exit, &TfrmArchivioDati::txt##F##KeyDown }
+const ButtonDesign kButtons[] = {
+    {"btnNuovo", {25, 25, 42, 40}, "Prepara la schermata per l'inserimento di una nuova scheda."},
+    {"btnDuplica", {73, 25, 42, 40},
+     "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
+    {"btnSalva", {121, 25, 42, 40}, "Salva la scheda corrente in archivio."},
+    {"btnTrova", {169, 25, 42, 40}, "Trova una scheda in archivio."},
+    {"btnAnteprima", {217, 25, 157, 40},
+     "Visualizza l'anteprima di stampa dell'etichetta corrente nei formati piccolo, medio e grande."},
+    {"btnStampa", {380, 25, 157, 40}, "Stampa l'etichetta corrente nei formati piccolo, medio e grande."},
+    {"btnEsporta", {543, 25, 42, 40}, "Esporta l'archivio in un file di Microsoft Excel."},
+    {"btnGuida", {591, 25, 42, 40}, "Visualizza la pagina della guida sensibile al contesto."},
+    {"btnEsci", {639, 25, 42, 40}, "Esci da questa schermata di lavoro."},
+    {"cmdPrimo", {704, 26, 37, 39}, "Visualizza la prima scheda in archivio."},
+    {"cmdIndietro", {746, 26, 37, 39}, "Visualizza la scheda precedente in archivio."},
+    {"cmdAvanti", {891, 26, 37, 39}, "Visualizza la scheda successiva in archivio."},
+    {"cmdUltimo", {933, 26, 37, 39}, "Visualizza l'ultima scheda in archivio."},
+    {"btnCancFoto", {378, 350, 22, 22}, "Cancella la foto."},
+    {"btnCaricaFoto", {22, 380, 157, 40}, "Carica una foto esistente."},
+    {"btnAcquisisciFoto", {191, 380, 157, 40}, "Acquisisci la foto da WebCam."},
+    {"btnSalvaFoto", {359, 380, 42, 40}, "Salva la foto su disco."},
+};
 
-QList<BoxHandlers> boxHandlers()
+// The card number in lblPosizione; anything else there is a file failure.
+qint64 cardNumber(const QString &text)
 {
-    return {
-        ARCHIVIO_BOX(Nome),
-        // The note is not previewed: it has only the key-down handler.
-        BoxHandlers{TScheda::Note, nullptr, nullptr, nullptr, &TfrmArchivioDati::txtNoteKeyDown},
-        ARCHIVIO_BOX(Titolo01),
-        ARCHIVIO_BOX(Titolo02),
-        ARCHIVIO_BOX(Titolo03),
-        ARCHIVIO_BOX(Titolo04),
-        ARCHIVIO_BOX(Titolo05),
-        ARCHIVIO_BOX(Titolo06),
-        ARCHIVIO_BOX(Titolo07),
-        ARCHIVIO_BOX(Titolo08),
-        ARCHIVIO_BOX(Valore01),
-        ARCHIVIO_BOX(Valore02),
-        ARCHIVIO_BOX(Valore03),
-        ARCHIVIO_BOX(Valore04),
-        ARCHIVIO_BOX(Valore05),
-        ARCHIVIO_BOX(Valore06),
-        ARCHIVIO_BOX(Valore07),
-        ARCHIVIO_BOX(Valore08),
-    };
+    const std::optional<qint64> k = CardFile::number(text);
+    if (!k)
+        throw RecordFileError("not a card number");
+    return *k;
 }
-
-#undef ARCHIVIO_BOX
-
-#define ARCHIVIO_BUTTON(N, X, Y, W, H, HINT) \
-    ArchivioButton { #N, {X, Y, W, H}, HINT, &TfrmArchivioDati::N##Click, &TfrmArchivioDati::N##MouseMove }
-
-QList<ArchivioButton> toolbarButtons()
-{
-    return {
-        ARCHIVIO_BUTTON(btnNuovo, 25, 25, 42, 40, "Prepara la schermata per l'inserimento di una nuova scheda."),
-        ARCHIVIO_BUTTON(btnDuplica, 73, 25, 42, 40,
-                        "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."),
-        ARCHIVIO_BUTTON(btnSalva, 121, 25, 42, 40, "Salva la scheda corrente in archivio."),
-        ARCHIVIO_BUTTON(btnTrova, 169, 25, 42, 40, "Trova una scheda in archivio."),
-        ARCHIVIO_BUTTON(btnAnteprima, 217, 25, 157, 40,
-                        "Visualizza l'anteprima di stampa dell'etichetta corrente nei formati piccolo, medio e grande."),
-        ARCHIVIO_BUTTON(btnStampa, 380, 25, 157, 40, "Stampa l'etichetta corrente nei formati piccolo, medio e grande."),
-        ARCHIVIO_BUTTON(btnEsporta, 543, 25, 42, 40, "Esporta l'archivio in un file di Microsoft Excel."),
-        ARCHIVIO_BUTTON(btnGuida, 591, 25, 42, 40, "Visualizza la pagina della guida sensibile al contesto."),
-        ARCHIVIO_BUTTON(btnEsci, 639, 25, 42, 40, "Esci da questa schermata di lavoro."),
-        ARCHIVIO_BUTTON(cmdPrimo, 704, 26, 37, 39, "Visualizza la prima scheda in archivio."),
-        ARCHIVIO_BUTTON(cmdIndietro, 746, 26, 37, 39, "Visualizza la scheda precedente in archivio."),
-        ARCHIVIO_BUTTON(cmdAvanti, 891, 26, 37, 39, "Visualizza la scheda successiva in archivio."),
-        ARCHIVIO_BUTTON(cmdUltimo, 933, 26, 37, 39, "Visualizza l'ultima scheda in archivio."),
-    };
-}
-
-QList<ArchivioButton> photoButtons()
-{
-    return {
-        ARCHIVIO_BUTTON(btnCancFoto, 378, 350, 22, 22, "Cancella la foto."),
-        ARCHIVIO_BUTTON(btnCaricaFoto, 22, 380, 157, 40, "Carica una foto esistente."),
-        ARCHIVIO_BUTTON(btnAcquisisciFoto, 191, 380, 157, 40, "Acquisisci la foto da WebCam."),
-        ARCHIVIO_BUTTON(btnSalvaFoto, 359, 380, 42, 40, "Salva la foto su disco."),
-    };
-}
-
-#undef ARCHIVIO_BUTTON
 
 } // namespace
 
@@ -178,22 +122,21 @@ TfrmArchivioDati::TfrmArchivioDati(QWidget *owner)
     setClientSize(1016, 713);
     setOpenMaximized(true);
     setGradient(QColor(0x9D, 0xB5, 0xCA), Qt::white);
-    setMouseTracking(true);
-    installEventFilter(this);
 
     QWidget *pan = createContainer(995, 692);
-    pan->setMouseTracking(true);
-    pan->installEventFilter(this);
-
+    m_background << this << pan;
     buildFrame(pan);
-    buildToolbar(pan);
     buildPhoto(pan);
+    buildButtons(pan);
     buildFields(pan);
     buildPreview(pan);
     buildStatusLine(pan);
+    bindHandlers();
 
     FormCreate();
 }
+
+TfrmArchivioDati::~TfrmArchivioDati() = default;
 
 void TfrmArchivioDati::FormCreate()
 {
@@ -202,39 +145,43 @@ void TfrmArchivioDati::FormCreate()
         m_edits[f]->setMaxLength(TScheda::width(TScheda::Field(f)));
 }
 
-TfrmArchivioDati::~TfrmArchivioDati() = default;
-
 void TfrmArchivioDati::buildFrame(QWidget *pan)
 {
-    bindClearing(new Shape(pan, QStringLiteral("shpContainer"), {8, 8, 976, 675}, QColor(0xC8, 0xD6, 0xE3)));
+    m_background << new Shape(pan, QStringLiteral("shpContainer"), {8, 8, 976, 675}, QColor(0xC8, 0xD6, 0xE3));
     auto *nuovo = new Shape(pan, QStringLiteral("shpNuovo"), {16, 16, 674, 57}, QColor());
     nuovo->setGradient(QColor(0x39, 0x6E, 0x9A), Qt::white);
-    bindClearing(nuovo);
-    bindClearing(new Shape(pan, QStringLiteral("shpRecord"), {696, 16, 281, 57}, Qt::white));
-    bindClearing(new Shape(pan, QStringLiteral("shpSezione01"), {16, 80, 390, 554}, Qt::white));
-    bindClearing(new Shape(pan, QStringLiteral("shpSfondo03"), {414, 80, 562, 554}, Qt::white));
-    bindClearing(new Shape(pan, QStringLiteral("shpSfondo02"), {420, 86, 550, 542}, QColor(0xD3, 0xE2, 0xEE)));
+    m_background << nuovo;
+    m_background << new Shape(pan, QStringLiteral("shpRecord"), {696, 16, 281, 57}, Qt::white);
+    m_background << new Shape(pan, QStringLiteral("shpSezione01"), {16, 80, 390, 554}, Qt::white);
+    m_background << new Shape(pan, QStringLiteral("shpSfondo03"), {414, 80, 562, 554}, Qt::white);
+    m_background << new Shape(pan, QStringLiteral("shpSfondo02"), {420, 86, 550, 542}, kPale);
+    m_background << new Shape(pan, QStringLiteral("shpFoto"), {22, 86, 378, 286}, kPale);
+    m_background << new Shape(pan, QStringLiteral("shpCampi"), {22, 428, 378, 200}, kPale);
+    auto *shpNome = new Shape(pan, QStringLiteral("shpNome"), {426, 92, 538, 45}, QColor());
+    shpNome->setGradient(QColor(0x6D, 0xA0, 0xD4), Qt::white);
+    m_background << shpNome;
+    m_background << new Shape(pan, QStringLiteral("shpSfondo01"), {426, 144, 538, 478}, Qt::white);
 }
 
-void TfrmArchivioDati::buildToolbar(QWidget *pan)
+void TfrmArchivioDati::buildButtons(QWidget *pan)
 {
-    for (const ArchivioButton &b : toolbarButtons())
-        addButton(pan, b);
+    for (const ButtonDesign &b : kButtons) {
+        const QString name = QString::fromLatin1(b.name);
+        auto *button = new ImageBox(pan, name, b.geometry);
+        button->loadArtwork(QStringLiteral("archivio_") + name);
+        button->setClickable(true);
+    }
     m_lblPosizione = Controls::label(pan, QStringLiteral("lblPosizione"), {782, 34, 108, 24}, QString(),
                                      Controls::font(QStringLiteral("Verdana"), 16, true), Qt::AlignCenter);
 }
 
 void TfrmArchivioDati::buildPhoto(QWidget *pan)
 {
-    bindClearing(new Shape(pan, QStringLiteral("shpFoto"), {22, 86, 378, 286}, QColor(0xD3, 0xE2, 0xEE)));
     m_imgBianco = new ImageBox(pan, QStringLiteral("imgBianco"), {28, 92, 366, 274}, ImageBox::Mode::Fit);
     m_imgBianco->loadArtwork(QStringLiteral("placeholder_giftbox"));
     m_imgBianco->hide();
     m_imgFoto = new ImageBox(pan, QStringLiteral("imgFoto"), {28, 92, 366, 274}, ImageBox::Mode::Fit);
-    bindClearing(m_imgFoto);
-
-    for (const ArchivioButton &b : photoButtons())
-        addButton(pan, b);
+    m_background << m_imgFoto;
 
     m_dlgFile = new FileDialog(FileDialog::Kind::Open, this, QStringLiteral("dlgFile"));
     m_dlgFile->title = QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap.");
@@ -247,53 +194,32 @@ void TfrmArchivioDati::buildPhoto(QWidget *pan)
 
 void TfrmArchivioDati::buildFields(QWidget *pan)
 {
-    bindClearing(new Shape(pan, QStringLiteral("shpCampi"), {22, 428, 378, 200}, QColor(0xD3, 0xE2, 0xEE)));
-    auto *shpNome = new Shape(pan, QStringLiteral("shpNome"), {426, 92, 538, 45}, QColor());
-    shpNome->setGradient(QColor(0x6D, 0xA0, 0xD4), Qt::white);
-    bindClearing(shpNome);
-
     const QFont plain = Controls::font(QStringLiteral("Verdana"), 12);
-    const QFont bold = Controls::font(QStringLiteral("Verdana"), 12, true);
     Controls::label(pan, QStringLiteral("lblNome"), {434, 106, 48, 18}, QStringLiteral("Nome:"), plain);
     Controls::label(pan, QStringLiteral("lblNote"), {716, 106, 42, 18}, QStringLiteral("Note:"), plain);
 
+    const QFont bold = Controls::font(QStringLiteral("Verdana"), 12, true);
+    QList<FocusChain::Link> ring;
     m_edits.resize(TScheda::FieldCount);
-    m_edits[TScheda::Nome] = new EditBox(pan, QStringLiteral("txtNome"), {484, 104, 221, 22});
-    m_edits[TScheda::Note] = new EditBox(pan, QStringLiteral("txtNote"), {760, 104, 195, 22});
-    for (int n = 0; n < 8; ++n) {
-        const int y = 433 + 24 * n;
-        const auto t = TScheda::Field(TScheda::Titolo01 + n);
-        const auto v = TScheda::Field(TScheda::Valore01 + n);
-        m_edits[t] = new EditBox(pan, fieldControl(QStringLiteral("txt"), t), {27, y, 214, 22});
-        m_edits[v] = new EditBox(pan, fieldControl(QStringLiteral("txt"), v), {245, y, 150, 22});
-        m_edits[v]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    }
-    for (EditBox *e : m_edits)
+    for (const FieldDesign &d : fieldDesigns()) {
+        auto *e = new EditBox(pan, QStringLiteral("txt") + TScheda::name(d.field), d.box);
         e->setFont(bold);
-
-    const QList<TScheda::Field> ring = focusRing();
-    for (qsizetype i = 0; i + 1 < ring.size(); ++i)
-        setTabOrder(m_edits[ring[i]], m_edits[ring[i + 1]]);
-
-    for (const BoxHandlers &h : boxHandlers()) {
-        EditBox *e = m_edits[h.field];
-        connect(e, &EditBox::keyDown, this, h.keyDown);
-        if (!h.change)
-            continue; // the note has no preview
-        connect(e, &QLineEdit::textChanged, this, h.change);
-        connect(e, &EditBox::keyUp, this, h.keyUp);
-        connect(e, &EditBox::exited, this, h.exit);
+        e->setAlignment(d.boxAlign | Qt::AlignVCenter);
+        if (!ring.isEmpty())
+            setTabOrder(ring.last().box, e);
+        ring.append({e});
+        m_edits[d.field] = e;
     }
+    m_chain = FocusChain(ring);
 }
 
 void TfrmArchivioDati::buildPreview(QWidget *pan)
 {
-    bindClearing(new Shape(pan, QStringLiteral("shpSfondo01"), {426, 144, 538, 478}, Qt::white));
     auto *outline = new ImageBox(pan, QStringLiteral("icoEtichetta"), {520, 160, 353, 455});
     outline->loadArtwork(QStringLiteral("archivio_icoEtichetta"));
     m_imgProdotto = new ImageBox(pan, QStringLiteral("imgProdotto"), {578, 202, 237, 177}, ImageBox::Mode::Fit);
-    m_imgProdotto->setBitmap(m_imgBianco->bitmap());
-    bindClearing(m_imgProdotto);
+    m_imgProdotto->assign(*m_imgBianco);
+    m_background << m_imgProdotto;
 
     new Shape(pan, QStringLiteral("shpSepara01"), {536, 386, 320, 7}, kRuleBlue);
     new Shape(pan, QStringLiteral("shpSepara02"), {536, 419, 320, 7}, kRuleBlue);
@@ -301,10 +227,12 @@ void TfrmArchivioDati::buildPreview(QWidget *pan)
     new Shape(pan, QStringLiteral("shpSepara04"), {536, 574, 320, 5}, kRuleRed);
 
     m_preview.resize(TScheda::FieldCount);
-    for (const PreviewLabel &p : previewLabels()) {
-        m_preview[p.field] = Controls::label(pan, fieldControl(QStringLiteral("tit"), p.field), p.geometry, QString(),
-                                             Controls::font(QStringLiteral("Arial"), p.pixels, p.bold),
-                                             p.align | Qt::AlignVCenter, p.color);
+    for (const FieldDesign &d : fieldDesigns()) {
+        if (d.preview.isNull())
+            continue;
+        m_preview[d.field] = Controls::label(pan, QStringLiteral("tit") + TScheda::name(d.field), d.preview, QString(),
+                                             Controls::font(QStringLiteral("Arial"), d.previewPixels, d.previewBold),
+                                             d.previewAlign | Qt::AlignVCenter, d.previewColor);
     }
 }
 
@@ -316,56 +244,15 @@ void TfrmArchivioDati::buildStatusLine(QWidget *pan)
                                 QStringLiteral("Pronto per archiviare una nuova scheda..."),
                                 Controls::font(QStringLiteral("Tahoma"), 12), Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
     m_panInfo->adjustSize();
-}
-
-ImageBox *TfrmArchivioDati::addButton(QWidget *pan, const ArchivioButton &button)
-{
-    const QString name = QString::fromLatin1(button.name);
-    auto *b = new ImageBox(pan, name, button.geometry);
-    b->loadArtwork(QStringLiteral("archivio_") + name);
-    b->setClickable(true);
-    m_hints.insert(name, QString::fromUtf8(button.hint));
-    connect(b, &ImageBox::clicked, this, button.click);
-    connect(b, &ImageBox::mouseMoved, this, button.mouseMove);
-    return b;
-}
-
-void TfrmArchivioDati::showHint(const QString &hint)
-{
-    m_panInfo->setText(hint);
-    m_panInfo->adjustSize();
-}
-
-void TfrmArchivioDati::showHintOf(const QString &button)
-{
-    showHint(m_hints.value(button));
+    m_hints = new StatusHints(m_panInfo);
+    for (const ButtonDesign &b : kButtons)
+        m_hints->addHint(QString::fromLatin1(b.name), QString::fromUtf8(b.hint));
+    m_hints->bindBackground(m_background, [this] { FormMouseMove(); });
 }
 
 void TfrmArchivioDati::FormMouseMove()
 {
-    showHint(QString());
-}
-
-void TfrmArchivioDati::bindClearing(QWidget *w)
-{
-    if (auto *s = qobject_cast<Shape *>(w))
-        connect(s, &Shape::mouseMoved, this, &TfrmArchivioDati::FormMouseMove);
-    else if (auto *i = qobject_cast<ImageBox *>(w))
-        connect(i, &ImageBox::mouseMoved, this, &TfrmArchivioDati::FormMouseMove);
-}
-
-bool TfrmArchivioDati::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove && (watched == this || watched == container())) {
-        // Only a move over the background itself clears the line: a move over a
-        // control (a button that just showed its hint, an edit box) reaches us too
-        // when the control lets it through.
-        const auto *w = static_cast<QWidget *>(watched);
-        const QPoint pos = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (w->rect().contains(pos) && !w->childAt(pos))
-            FormMouseMove();
-    }
-    return Form::eventFilter(watched, event);
+    m_hints->clear();
 }
 
 void TfrmArchivioDati::updatePreview(TScheda::Field f)
@@ -374,29 +261,11 @@ void TfrmArchivioDati::updatePreview(TScheda::Field f)
         l->setText(Text::trim(m_edits[f]->text()));
 }
 
-void TfrmArchivioDati::returnKey(TScheda::Field f, int key)
-{
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        moveFocusAfter(f);
-}
-
-void TfrmArchivioDati::moveFocusAfter(TScheda::Field f)
-{
-    const QList<TScheda::Field> ring = focusRing();
-    const qsizetype i = ring.indexOf(f);
-    m_edits[ring[(i + 1) % ring.size()]]->setFocus(Qt::TabFocusReason);
-}
-
 void TfrmArchivioDati::putPlaceholder(bool alsoPreview)
 {
     m_imgFoto->assign(*m_imgBianco);
     if (alsoPreview)
         m_imgProdotto->assign(*m_imgBianco);
-}
-
-void TfrmArchivioDati::accessError()
-{
-    Messages::error(kAccessError);
 }
 
 void TfrmArchivioDati::showEvent(QShowEvent *event)
@@ -428,6 +297,17 @@ void TfrmArchivioDati::btnNuovoClick()
     m_edits[TScheda::Nome]->setFocus();
 }
 
+void TfrmArchivioDati::withCardFile(const std::function<void(CardFile &)> &command)
+{
+    try {
+        CardFile file;
+        file.open();
+        command(file);
+    } catch (const RecordFileError &) {
+        Messages::error(kAccessError);
+    }
+}
+
 void TfrmArchivioDati::btnSalvaClick()
 {
     if (Text::trim(m_edits[TScheda::Nome]->text()).isEmpty()) {
@@ -436,40 +316,27 @@ void TfrmArchivioDati::btnSalvaClick()
         return;
     }
     const QString p = Text::trim(m_lblPosizione->text());
-    bool appended = false;
-    try {
-        RecordFile file(ArchiveFiles::recordFile(), TScheda::Size);
-        file.open();
-        if (!p.isEmpty()) {
-            bool ok = false;
-            const qint64 k = p.toLongLong(&ok);
-            if (!ok || k < 1)
-                throw RecordFileError("bad card number");
-            file.seek(k - 1);
-        } else {
-            file.seek(file.count());
-            appended = true;
-        }
+    bool saved = false;
+    withCardFile([&](CardFile &file) {
+        const qint64 k = p.isEmpty() ? file.count() + 1 : cardNumber(p);
         for (int f = 0; f < TScheda::FieldCount; ++f)
             m_buffer.setText(TScheda::Field(f), m_edits[f]->text());
-        file.write(m_buffer.bytes());
-        m_lblPosizione->setText(QString::number(file.position()));
+        m_lblPosizione->setText(QString::number(file.write(k, m_buffer)));
         file.close();
-    } catch (const RecordFileError &) {
-        accessError();
+        saved = true;
+    });
+    if (!saved)
         return;
-    }
     subSalvaFoto();
-    if (appended)
+    if (p.isEmpty())
         Messages::information(QStringLiteral("La scheda corrente è stata inserita in archivio."));
     else
         Messages::information(QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio."));
 }
 
-void TfrmArchivioDati::showCard(RecordFile &file, qint64 k)
+void TfrmArchivioDati::showCard(CardFile &file, qint64 k)
 {
-    file.seek(k - 1);
-    file.read(m_buffer.bytes());
+    file.read(k, m_buffer);
     for (int f = 0; f < TScheda::FieldCount; ++f)
         m_edits[f]->setText(m_buffer.text(TScheda::Field(f)));
     m_lblPosizione->setText(QString::number(k));
@@ -477,92 +344,59 @@ void TfrmArchivioDati::showCard(RecordFile &file, qint64 k)
     subApriFoto();
 }
 
+namespace {
+void emptyArchive(CardFile &file)
+{
+    file.close();
+    Messages::information(kEmptyArchive);
+}
+} // namespace
+
 void TfrmArchivioDati::cmdPrimoClick()
 {
-    try {
-        RecordFile file(ArchiveFiles::recordFile(), TScheda::Size);
-        file.open();
-        if (file.count() == 0) {
-            file.close();
-            Messages::information(kEmptyArchive);
-            return;
-        }
+    withCardFile([this](CardFile &file) {
+        if (file.count() == 0)
+            return emptyArchive(file);
         showCard(file, 1);
-    } catch (const RecordFileError &) {
-        accessError();
-    }
+    });
 }
 
 void TfrmArchivioDati::cmdIndietroClick()
 {
     const QString p = Text::trim(m_lblPosizione->text());
-    try {
-        RecordFile file(ArchiveFiles::recordFile(), TScheda::Size);
-        file.open();
+    withCardFile([&](CardFile &file) {
+        // On card 1 nothing happens, even in an archive emptied meanwhile.
         if (p == QLatin1String("1"))
             return;
-        if (file.count() == 0) {
-            file.close();
-            Messages::information(kEmptyArchive);
-            return;
-        }
-        if (p.isEmpty()) {
-            showCard(file, 1);
-            return;
-        }
-        bool ok = false;
-        const qint64 k = p.toLongLong(&ok);
-        if (!ok)
-            throw RecordFileError("bad card number");
-        showCard(file, k - 1);
-    } catch (const RecordFileError &) {
-        accessError();
-    }
+        if (file.count() == 0)
+            return emptyArchive(file);
+        showCard(file, p.isEmpty() ? 1 : cardNumber(p) - 1);
+    });
 }
 
 void TfrmArchivioDati::cmdAvantiClick()
 {
     const QString p = Text::trim(m_lblPosizione->text());
-    try {
-        RecordFile file(ArchiveFiles::recordFile(), TScheda::Size);
-        file.open();
-        qint64 q = 0;
-        if (!p.isEmpty()) {
-            bool ok = false;
-            q = p.toLongLong(&ok);
-            if (!ok)
-                throw RecordFileError("bad card number");
-        }
+    withCardFile([&](CardFile &file) {
+        const qint64 q = p.isEmpty() ? 0 : cardNumber(p);
         const qint64 n = file.count();
         if (n == 0) {
             m_lblPosizione->clear();
-            file.close();
-            Messages::information(kEmptyArchive);
-            return;
+            return emptyArchive(file);
         }
-        if (q >= n)
-            return;
-        showCard(file, q + 1);
-    } catch (const RecordFileError &) {
-        accessError();
-    }
+        if (q < n)
+            showCard(file, q + 1);
+    });
 }
 
 void TfrmArchivioDati::cmdUltimoClick()
 {
-    try {
-        RecordFile file(ArchiveFiles::recordFile(), TScheda::Size);
-        file.open();
+    withCardFile([this](CardFile &file) {
         const qint64 n = file.count();
-        if (n == 0) {
-            file.close();
-            Messages::information(kEmptyArchive);
-            return;
-        }
+        if (n == 0)
+            return emptyArchive(file);
         showCard(file, n);
-    } catch (const RecordFileError &) {
-        accessError();
-    }
+    });
 }
 
 void TfrmArchivioDati::btnDuplicaClick()
@@ -627,15 +461,18 @@ void TfrmArchivioDati::btnGuidaClick()
     openHelpTopic(this, HelpTopic::Archivio);
 }
 
-// The handlers bear the names of their controls and events; each previewed box's three do the same.
-#define ARCHIVIO_PREVIEW_HANDLERS(F) \
+// The handlers bear the names of their controls and events: each previewed
+// box's change, key-up and exit handlers refresh its preview label; every
+// box's key-down handler runs the Return ring; each button's mouse-move
+// handler shows its hint.
+#define ARCHIVIO_PREVIEW_HANDLERS(F)                                        \
     void TfrmArchivioDati::txt##F##Change() { updatePreview(TScheda::F); } \
-    void TfrmArchivioDati::txt##F##KeyUp() { updatePreview(TScheda::F); } \
+    void TfrmArchivioDati::txt##F##KeyUp() { updatePreview(TScheda::F); }  \
     void TfrmArchivioDati::txt##F##Exit() { updatePreview(TScheda::F); }
 #define ARCHIVIO_KEYDOWN_HANDLER(F) \
-    void TfrmArchivioDati::txt##F##KeyDown(int key) { returnKey(TScheda::F, key); }
+    void TfrmArchivioDati::txt##F##KeyDown(int key) { m_chain.keyDown(m_edits[TScheda::F], key); }
 #define ARCHIVIO_HINT_HANDLER(C) \
-    void TfrmArchivioDati::C##MouseMove() { showHintOf(QStringLiteral(#C)); }
+    void TfrmArchivioDati::C##MouseMove() { m_hints->showHintOf(QStringLiteral(#C)); }
 
 ARCHIVIO_PREVIEW_HANDLERS(Nome)
 ARCHIVIO_PREVIEW_HANDLERS(Titolo01)
@@ -717,8 +554,6 @@ void subSalvaFoto()
 void subApriFoto()
 {
     TfrmArchivioDati *w = frmArchivioDati;
-    if (w->imgFoto()->loadFromFile(ArchiveFiles::photoFile(w->lblPosizione()->text())))
-        w->imgProdotto()->assign(*w->imgFoto());
-    else
-        w->putPlaceholder(true);
+    ArchiveFiles::loadPhoto(*w->imgFoto(), w->lblPosizione()->text(), *w->imgBianco());
+    w->imgProdotto()->assign(*w->imgFoto());
 }

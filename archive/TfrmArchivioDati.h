@@ -1,15 +1,18 @@
 #pragma once
 #include "archive/TScheda.h"
+#include "platform/FocusChain.h"
 #include "platform/Form.h"
 
-#include <QHash>
 #include <QList>
 
-struct ArchivioButton;
+#include <functional>
+
+class CardFile;
 class EditBox;
 class FileDialog;
 class ImageBox;
 class QLabel;
+class StatusHints;
 
 // The archive section: one card at a time, its photo and a live preview of its label.
 class TfrmArchivioDati : public Form
@@ -147,28 +150,25 @@ protected:
     void FormShow();
     void showEvent(QShowEvent *event) override;
     void FormClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void buildFrame(QWidget *pan);
-    void buildToolbar(QWidget *pan);
+    void buildButtons(QWidget *pan);
     void buildPhoto(QWidget *pan);
     void buildFields(QWidget *pan);
     void buildPreview(QWidget *pan);
     void buildStatusLine(QWidget *pan);
-    ImageBox *addButton(QWidget *pan, const ArchivioButton &button);
-    void showHint(const QString &hint);
-    void showHintOf(const QString &button);
-    void returnKey(TScheda::Field f, int key);
-    void bindClearing(QWidget *w);
     void updatePreview(TScheda::Field f);
-    void moveFocusAfter(TScheda::Field f);
-    void showCard(class RecordFile &file, qint64 k);
-    void accessError();
+    // Shows card k of the open file; the file is closed before the photo is loaded.
+    void showCard(CardFile &file, qint64 k);
+    // Runs a command on the record file; any failure shows the access error notice.
+    void withCardFile(const std::function<void(CardFile &)> &command);
 
     QList<EditBox *> m_edits;
     QList<QLabel *> m_preview; // by field; Note has none
-    QHash<QString, QString> m_hints; // by button name
+    QList<QWidget *> m_background; // what the background handler belongs to
+    FocusChain m_chain;
+    StatusHints *m_hints = nullptr;
     ImageBox *m_imgFoto = nullptr;
     ImageBox *m_imgProdotto = nullptr;
     ImageBox *m_imgBianco = nullptr;

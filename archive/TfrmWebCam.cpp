@@ -32,16 +32,13 @@ TfrmWebCam::TfrmWebCam(QWidget *owner)
     m_imgTarget->loadArtwork(QStringLiteral("photocamera_drawing"));
 
     // In tab order.
-    QPushButton *accendi = addButton(QStringLiteral("btnAccendi"), {16, 312, 382, 34}, QStringLiteral("Accendi WebCam"),
-                                     &TfrmWebCam::btnAccendiClick);
-    QPushButton *cattura = addButton(QStringLiteral("btnCattura"), {408, 312, 188, 34}, QStringLiteral("Acquisisci foto"),
-                                     &TfrmWebCam::btnCatturaClick);
+    QPushButton *accendi = addButton(QStringLiteral("btnAccendi"), {16, 312, 382, 34}, QStringLiteral("Accendi WebCam"));
+    QPushButton *cattura = addButton(QStringLiteral("btnCattura"), {408, 312, 188, 34}, QStringLiteral("Acquisisci foto"));
     QPushButton *salva = addButton(QStringLiteral("btnSalvaFotogramma"), {603, 312, 188, 34},
-                                   QStringLiteral("Salva foto su disco"), &TfrmWebCam::btnSalvaFotogrammaClick);
-    QPushButton *spegni = addButton(QStringLiteral("btnSpegni"), {16, 352, 382, 34}, QStringLiteral("Spegni WebCam"),
-                                    &TfrmWebCam::btnSpegniClick);
+                                   QStringLiteral("Salva foto su disco"));
+    QPushButton *spegni = addButton(QStringLiteral("btnSpegni"), {16, 352, 382, 34}, QStringLiteral("Spegni WebCam"));
     QPushButton *importa = addButton(QStringLiteral("btnImportaFoto"), {408, 352, 382, 34},
-                                     QStringLiteral("Importa foto acquisita"), &TfrmWebCam::btnImportaFotoClick);
+                                     QStringLiteral("Importa foto acquisita"));
     setTabOrder(accendi, cattura);
     setTabOrder(cattura, salva);
     setTabOrder(salva, spegni);
@@ -60,6 +57,7 @@ TfrmWebCam::TfrmWebCam(QWidget *owner)
     // Direct: the handler runs on the camera's thread and hands over from there.
     connect(m_camCamera.get(), &CameraSource::sampleBufferReady, this, &TfrmWebCam::camCameraSampleBufferReady,
             Qt::DirectConnection);
+    bindHandlers();
 }
 
 TfrmWebCam::~TfrmWebCam()
@@ -79,12 +77,10 @@ QFrame *TfrmWebCam::panel(const QString &name, const QRect &geometry)
     return p;
 }
 
-QPushButton *TfrmWebCam::addButton(const QString &name, const QRect &geometry, const QString &text,
-                                   void (TfrmWebCam::*handler)())
+QPushButton *TfrmWebCam::addButton(const QString &name, const QRect &geometry, const QString &text)
 {
     QPushButton *b = Controls::button(this, name, geometry, text, Controls::font(QStringLiteral("Verdana"), 12));
     b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, handler);
     return b;
 }
 

@@ -37,8 +37,7 @@ public slots:
 
 private:
     QFrame *panel(const QString &name, const QRect &geometry);
-    QPushButton *addButton(const QString &name, const QRect &geometry, const QString &text,
-                           void (TfrmWebCam::*handler)());
+    QPushButton *addButton(const QString &name, const QRect &geometry, const QString &text);
 
     ImageBox *m_imgCamera = nullptr;
     ImageBox *m_imgTarget = nullptr;

@@ -1,6 +1,8 @@
 // Record file throughput: 100,000 cards written one by one, then counted and
 // read back in file order, beside one plain sequential read of the same file.
+#include "archive/CardFile.h"
 #include "archive/TScheda.h"
+#include "platform/AppPaths.h"
 #include "platform/RecordFile.h"
 
 #include <QCoreApplication>
@@ -55,42 +57,44 @@ int main(int argc, char **argv)
     }
     const qint64 writeNs = t.nsecsElapsed();
 
-    // Count and read all in file order, decoding every field as the readers do.
+    // Every card in file order as the windows read them (CardFile::forEach),
+    // once handing over the records only and once decoding every field.
+    AppPaths::overrideExeFolder(dir.path());
     qint64 count = 0;
     qint64 read = 0;
+    qint64 rawRead = 0;
+    qint64 nameBytes = 0;
     qint64 chars = 0;
-    t.restart();
+    qint64 readNs = 0;
+    qint64 rawNs = 0;
     try {
-        RecordFile file(path, TScheda::Size);
-        file.open();
-        count = file.count();
-        TScheda s;
-        while (!file.atEnd()) {
-            file.read(s.bytes());
-            for (int f = 0; f < TScheda::FieldCount; ++f)
-                chars += s.text(TScheda::Field(f)).size();
-            ++read;
+        TScheda buffer;
+        t.restart();
+        {
+            CardFile file;
+            file.open();
+            file.forEach(buffer, [&](const TScheda &card, qint64) {
+                nameBytes += static_cast<unsigned char>(card.bytes().at(0));
+                ++rawRead;
+            });
         }
-        file.close();
+        rawNs = t.nsecsElapsed();
+        t.restart();
+        {
+            CardFile file;
+            file.open();
+            count = file.count();
+            file.forEach(buffer, [&](const TScheda &card, qint64) {
+                for (int f = 0; f < TScheda::FieldCount; ++f)
+                    chars += card.text(TScheda::Field(f)).size();
+                ++read;
+            });
+        }
+        readNs = t.nsecsElapsed();
     } catch (const RecordFileError &e) {
         std::fprintf(stderr, "read failed: %s\n", e.what());
         return 1;
     }
-    const qint64 readNs = t.nsecsElapsed();
-
-    // The same read without decoding: records only.
-    t.restart();
-    qint64 rawRead = 0;
-    {
-        RecordFile file(path, TScheda::Size);
-        file.open();
-        QByteArray rec;
-        while (!file.atEnd()) {
-            file.read(rec);
-            ++rawRead;
-        }
-    }
-    const qint64 rawNs = t.nsecsElapsed();
 
     // One plain sequential read of the whole file.
     t.restart();
@@ -136,14 +140,16 @@ int main(int argc, char **argv)
         << QString::number(double(bytes) / 1e6, 'f', 1) << " MB)\n";
     out << QStringLiteral("  write (append one by one):      %1 ms  %2 cards/s\n")
                .arg(writeNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, writeNs), 12, 'f', 0);
-    out << QStringLiteral("  count + read all, decoded:      %1 ms  %2 cards/s\n")
-               .arg(readNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, readNs), 12, 'f', 0);
-    out << QStringLiteral("  count + read all, records only: %1 ms  %2 cards/s\n")
-               .arg(rawNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, rawNs), 12, 'f', 0);
-    out << QStringLiteral("  plain sequential read of file:  %1 ms  %2 cards/s equivalent\n")
+    out << QStringLiteral("  plain sequential read of file:  %1 ms  %2 cards/s equivalent   (the floor)\n")
                .arg(plainNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, plainNs), 12, 'f', 0);
+    out << QStringLiteral("  every card in file order:       %1 ms  %2 cards/s  %3 x the floor\n")
+               .arg(rawNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, rawNs), 12, 'f', 0)
+               .arg(double(rawNs) / double(plainNs), 0, 'f', 2);
+    out << QStringLiteral("  ... decoding all 18 fields:     %1 ms  %2 cards/s  %3 x the floor\n")
+               .arg(readNs / 1e6, 9, 'f', 1).arg(perSecond(kCards, readNs), 12, 'f', 0)
+               .arg(double(readNs) / double(plainNs), 0, 'f', 2);
     out << QStringLiteral("  saves as the window does them:  %1 ms  %2 saves/s (%3 saves, open+count+write+close)\n")
                .arg(savesNs / 1e6, 9, 'f', 1).arg(perSecond(kSaves, savesNs), 12, 'f', 0).arg(kSaves);
-    out << "  (decoded " << chars << " characters)\n";
+    out << "  (decoded " << chars << " characters; " << nameBytes << " name bytes)\n";
     return 0;
 }

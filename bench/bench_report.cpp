@@ -41,9 +41,9 @@ int main(int argc, char **argv)
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer t;
         t.start();
-        std::unique_ptr<Report> r = SheetTemplate::create(u'P');
+        std::unique_ptr<Report> r = SheetTemplate::create(LabelSize::P);
         r->setOrientation(ReportOrientation::Portrait);
-        const QString letters = SheetTemplate::slotLetters(u'P');
+        const QString letters = labelSize(LabelSize::P).slotLetters();
         for (qsizetype i = 0; i < letters.size(); ++i) {
             const QString end = QStringLiteral("_") + letters.at(i);
             r->findPicture(QStringLiteral("imgProdotto") + end)->setPicture(photos[size_t(i)]);

@@ -1,8 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/Messages.h"
-
-#include <exception>
+#include "platform/Handler.h"
 
 Application::Application(int &argc, char **argv)
     : QApplication(argc, argv)
@@ -11,17 +9,7 @@ Application::Application(int &argc, char **argv)
 
 bool Application::notify(QObject *receiver, QEvent *event)
 {
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        reportException(e);
-    } catch (...) {
-        Messages::showMessage(QStringLiteral("Errore imprevisto."));
-    }
-    return false;
-}
-
-void Application::reportException(const std::exception &e)
-{
-    Messages::showMessage(QString::fromLocal8Bit(e.what()));
+    bool result = false;
+    Handler::run([&] { result = QApplication::notify(receiver, event); });
+    return result;
 }

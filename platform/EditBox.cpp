@@ -21,6 +21,12 @@ void EditBox::keyReleaseEvent(QKeyEvent *event)
     emit keyUp(event->key());
 }
 
+void EditBox::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    emit entered();
+}
+
 void EditBox::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);

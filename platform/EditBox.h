@@ -1,9 +1,9 @@
 #pragma once
 #include <QLineEdit>
 
-// An edit box that reports key-down, key-up and losing the focus, as the
-// windows' handlers expect. textChanged() is the change event (also raised when
-// the program sets the text).
+// An edit box that reports key-down, key-up, getting the focus and losing it,
+// as the windows' handlers expect. textChanged() is the change event (also
+// raised when the program sets the text).
 class EditBox : public QLineEdit
 {
     Q_OBJECT
@@ -13,10 +13,12 @@ public:
 signals:
     void keyDown(int key);
     void keyUp(int key);
+    void entered();
     void exited();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 };

@@ -36,6 +36,17 @@ public:
     void showModal();
     bool isModalRunning() const { return m_loop != nullptr; }
 
+    // Binds the events of the window's controls to its handlers by name, as a
+    // window designer does: the handler of event E of control C is the slot
+    // named C + E (btnSalvaClick, txtNomeKeyDown(int), cmdEsportaMouseMove).
+    // Events: Click, DblClick, Change, KeyDown, KeyUp, Enter, Exit, MouseMove,
+    // MouseDown, MouseUp. Every handler runs through Handler::run. A handler
+    // shared by several controls is connected by hand (Handler::connect).
+    void bindHandlers();
+    // Slots shaped like handlers (C + E) for which the window has no control C:
+    // a misspelt handler, which nothing would ever call. Tests expect none.
+    QStringList unboundHandlers() const;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 RecordFile::RecordFile(const QString &path, int recordSize)
     : m_file(path), m_recordSize(recordSize)
 {
@@ -55,6 +57,22 @@ void RecordFile::read(QByteArray &record)
         throw RecordFileError("short read");
     record = data;
     ++m_position;
+}
+
+qint64 RecordFile::readBlock(QByteArray &block, qint64 records)
+{
+    if (!m_file.isOpen() || records < 0)
+        throw RecordFileError("record file not open");
+    const qint64 n = std::min(records, count() - m_position);
+    if (n <= 0)
+        return 0;
+    if (!m_file.seek(m_position * m_recordSize))
+        throw RecordFileError("seek failed");
+    block.resize(n * m_recordSize);
+    if (m_file.read(block.data(), block.size()) != block.size())
+        throw RecordFileError("short read");
+    m_position += n;
+    return n;
 }
 
 void RecordFile::write(const QByteArray &record)

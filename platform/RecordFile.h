@@ -29,6 +29,9 @@ public:
     qint64 count() const;          // whole records; a partial tail is not counted
     void seek(qint64 index);       // may lie at or beyond the end
     void read(QByteArray &record); // the whole record at the position
+    // Up to `records` whole records from the position on, in one read; returns
+    // how many came (0 at the end). The position moves past them.
+    qint64 readBlock(QByteArray &block, qint64 records);
     void write(const QByteArray &record); // extends the file with zero records when past the end
     qint64 position() const { return m_position; }
     bool atEnd() const { return m_position >= count(); }

@@ -74,9 +74,23 @@ QByteArray toCp1252(const QString &s)
 
 QString fromCp1252(const QByteArray &bytes)
 {
+    return fromCp1252(bytes.constData(), bytes.size());
+}
+
+QString fromCp1252(const char *bytes, qsizetype size)
+{
+    // Outside 0x80..0x9F the code page is Latin-1, which Qt decodes fastest.
+    bool latin1 = true;
+    for (qsizetype i = 0; i < size && latin1; ++i) {
+        const auto u = static_cast<unsigned char>(bytes[i]);
+        latin1 = u < 0x80 || u > 0x9F;
+    }
+    if (latin1)
+        return QString::fromLatin1(bytes, size);
     QString out;
-    out.reserve(bytes.size());
-    for (char b : bytes) {
+    out.reserve(size);
+    for (qsizetype i = 0; i < size; ++i) {
+        const char b = bytes[i];
         const auto u = static_cast<unsigned char>(b);
         if (u >= 0x80 && u <= 0x9F) {
             const char16_t m = kHigh[u - 0x80];

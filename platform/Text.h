@@ -16,5 +16,6 @@ QString lowerAscii(const QString &s);
 // code page cannot represent are written as '?'.
 QByteArray toCp1252(const QString &s);
 QString fromCp1252(const QByteArray &bytes);
+QString fromCp1252(const char *bytes, qsizetype size);
 
 } // namespace Text

@@ -1,6 +1,7 @@
 // links: vplatform
 #include "platform/AppPaths.h"
 #include "platform/Application.h"
+#include "platform/Handler.h"
 #include "platform/FormatSettings.h"
 #include "platform/ImageBox.h"
 #include "platform/Images.h"
@@ -306,7 +307,7 @@ void TstPlatform::exceptionInClickHandlerIsReported()
     QWidget w;
     auto *b = new QPushButton(QStringLiteral("x"), &w);
     int clicks = 0;
-    QObject::connect(b, &QPushButton::clicked, [&] {
+    Handler::connect(b, &QPushButton::clicked, &w, [&] {
         if (++clicks == 1)
             throw std::runtime_error("Attenzione: errore nel gestore.");
     });

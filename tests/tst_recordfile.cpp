@@ -1,4 +1,5 @@
 #include "archive/ArchiveFiles.h"
+#include "archive/CardFile.h"
 #include "archive/TScheda.h"
 #include "platform/RecordFile.h"
 #include "platform/testing/TestFolder.h"
@@ -42,6 +43,12 @@ private slots:
     void readAllInFileOrder();
     void cannotOpen_data();
     void cannotOpen();
+
+    void everyCardInFileOrder_data();
+    void everyCardInFileOrder();
+    void cardFileWritesByNumber();
+    void cardNumbers_data();
+    void cardNumbers();
 };
 
 void TstRecordFile::recordLayout()
@@ -371,6 +378,85 @@ void TstRecordFile::cannotOpen()
         QVERIFY(QFileInfo(path).isDir());
     else
         QCOMPARE(readAll(dir.file(QStringLiteral("notafolder"))), QByteArray("abc"));
+}
+
+void TstRecordFile::everyCardInFileOrder_data()
+{
+    // Around the block the file is read in, and with a partial record at the end.
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("tail");
+    QTest::newRow("empty") << 0 << 0;
+    QTest::newRow("one card and a partial one") << 1 << 957;
+    QTest::newRow("one block") << 1024 << 0;
+    QTest::newRow("one block and one card") << 1025 << 10;
+    QTest::newRow("several blocks") << 2500 << 0;
+}
+
+void TstRecordFile::everyCardInFileOrder()
+{
+    QFETCH(int, count);
+    QFETCH(int, tail);
+    TestFolder dir;
+    writeAll(ArchiveFiles::recordFile(), cards(count) + QByteArray(tail, 'x'));
+
+    CardFile file;
+    file.open();
+    QCOMPARE(file.count(), count);
+    TScheda buffer;
+    qint64 seen = 0;
+    file.forEach(buffer, [&](const TScheda &c, qint64 number) {
+        QCOMPARE(&c, &buffer); // the caller's own record buffer
+        QCOMPARE(number, seen + 1);
+        QCOMPARE(c.bytes(), card(int(number)).bytes());
+        ++seen;
+    });
+    QCOMPARE(seen, count);
+    // Reading card k, and past the last one.
+    if (count > 0) {
+        file.read(count, buffer);
+        QCOMPARE(buffer.text(TScheda::Nome), QStringLiteral("Scheda %1").arg(count));
+    }
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.read(count + 1, buffer));
+}
+
+void TstRecordFile::cardFileWritesByNumber()
+{
+    TestFolder dir;
+    writeAll(ArchiveFiles::recordFile(), cards(3) + QByteArray(100, 'x'));
+    {
+        CardFile file;
+        file.open();
+        QCOMPARE(file.write(2, card(7)), 2);                 // overwrite keeps the number
+        QCOMPARE(file.write(file.count() + 1, card(8)), 4); // append over the partial tail
+    } // closed when it goes
+    QCOMPARE(readAll(ArchiveFiles::recordFile()), card(1).bytes() + card(7).bytes() + card(3).bytes() + card(8).bytes());
+
+    // A file that cannot be opened stays as it is.
+    QVERIFY(QFile::remove(ArchiveFiles::recordFile()));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Etichette.pro")));
+    CardFile folder;
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, folder.open());
+    QVERIFY(QFileInfo(ArchiveFiles::recordFile()).isDir());
+}
+
+void TstRecordFile::cardNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qint64>("number"); // 0: not a card number
+    QTest::newRow("plain") << QStringLiteral("12") << qint64(12);
+    QTest::newRow("blanks around") << QStringLiteral(" 7 ") << qint64(7);
+    QTest::newRow("empty") << QString() << qint64(0);
+    QTest::newRow("zero") << QStringLiteral("0") << qint64(0);
+    QTest::newRow("negative") << QStringLiteral("-3") << qint64(0);
+    QTest::newRow("word") << QStringLiteral("dodici") << qint64(0);
+    QTest::newRow("inner blank") << QStringLiteral("1 2") << qint64(0);
+}
+
+void TstRecordFile::cardNumbers()
+{
+    QFETCH(QString, text);
+    QFETCH(qint64, number);
+    QCOMPARE(CardFile::number(text).value_or(0), number);
 }
 
 QTEST_APPLESS_MAIN(TstRecordFile)

@@ -48,6 +48,12 @@ const DesignTable Designs[] = {
      {false, false, false, false, false, false, false, true}, 6, 25, 32, 17},
 };
 
+// The templates take the size as the program's size type.
+LabelSize sizeOf(QChar letter)
+{
+    return letter == u'G' ? LabelSize::G : letter == u'M' ? LabelSize::M : LabelSize::P;
+}
+
 const DesignTable &design(QChar size)
 {
     for (const DesignTable &d : Designs) {
@@ -298,7 +304,7 @@ private slots:
     {
         QFETCH(int, index);
         const Sheet &s = sheets()[size_t(index)];
-        std::unique_ptr<Report> r = SheetTemplate::create(s.size);
+        std::unique_ptr<Report> r = SheetTemplate::create(sizeOf(s.size));
         QCOMPARE(r->name(), QString::fromUtf8(s.name));
         QCOMPARE(r->page(0).name(), QStringLiteral("Data"));
         QCOMPARE(r->page(1).name(), QStringLiteral("Page1"));
@@ -401,7 +407,7 @@ private slots:
         QFETCH(QChar, size);
         QFETCH(double, width);
         QFETCH(double, height);
-        std::unique_ptr<Report> r = SheetTemplate::create(size);
+        std::unique_ptr<Report> r = SheetTemplate::create(sizeOf(size));
         // The outline is the object right before the photo.
         const auto all = r->allObjects();
         const auto *outline = static_cast<const ReportPicture *>(
@@ -433,9 +439,9 @@ private slots:
     {
         QFETCH(QChar, size);
         const bool sampler = size == u'S';
-        std::unique_ptr<Report> r = sampler ? CardSamplerTemplate::create() : SheetTemplate::create(size);
+        std::unique_ptr<Report> r = sampler ? CardSamplerTemplate::create() : SheetTemplate::create(sizeOf(size));
         r->setOrientation(ReportOrientation::Portrait);
-        const QString suffixes = sampler ? QStringLiteral("PMG") : SheetTemplate::slotLetters(size);
+        const QString suffixes = sampler ? QStringLiteral("PMG") : labelSize(sizeOf(size)).slotLetters();
         for (QChar s : suffixes) {
             fillLabel(*r, sampler ? labelNames(QStringLiteral("imgFoto"), QStringLiteral("txt"), s)
                                   : labelNames(QStringLiteral("imgProdotto"), QStringLiteral("tit"), s),
@@ -467,7 +473,7 @@ private slots:
     void emptyPicturesDrawNothing()
     {
         // An unfilled photo leaves the white of the outline.
-        std::unique_ptr<Report> r = SheetTemplate::create(u'M');
+        std::unique_ptr<Report> r = SheetTemplate::create(LabelSize::M);
         r->prepare();
         const QImage img = ReportRenderer::renderImage(r->preparedPages().front(), DotsPerMm * 25.4);
         const QRectF box = r->findObject(QStringLiteral("imgProdotto_E"))->rect();

@@ -86,6 +86,7 @@ private slots:
     void exitEndsTheApplication();
     void archiveSectionRoundTrip();
     void decorativePicturesDoNothing();
+    void everyHandlerHasItsControl();
 };
 
 void TstStartup::initTestCase()
@@ -268,6 +269,13 @@ void TstStartup::decorativePicturesDoNothing()
     QCOMPARE(visibleWindows(), before);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     QVERIFY(m_msgs->shown.isEmpty());
+}
+
+void TstStartup::everyHandlerHasItsControl()
+{
+    // Handlers are bound to their controls by name: a misspelt one would never run.
+    for (Form *f : Startup::createdWindows())
+        QVERIFY2(f->unboundHandlers().isEmpty(), qPrintable(f->objectName() + QLatin1Char(' ') + f->unboundHandlers().join(u' ')));
 }
 
 QTEST_MAIN(TstStartup)

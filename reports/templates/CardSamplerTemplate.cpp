@@ -8,19 +8,20 @@ namespace {
 
 struct SamplerLabel
 {
-    QChar size;
+    LabelSize size;
     QPointF box;
 };
 
 // In stored order: small top left, medium to its right and lower, large below.
-const SamplerLabel Labels[] = {{u'P', QPointF(10, 26)}, {u'M', QPointF(111, 66)}, {u'G', QPointF(10, 134)}};
+const SamplerLabel Labels[] = {
+    {LabelSize::P, QPointF(10, 26)}, {LabelSize::M, QPointF(111, 66)}, {LabelSize::G, QPointF(10, 134)}};
 
 } // namespace
 
-QPointF CardSamplerTemplate::labelBox(QChar size)
+QPointF CardSamplerTemplate::labelBox(LabelSize size)
 {
     for (const SamplerLabel &l : Labels) {
-        if (l.size == size.toUpper())
+        if (l.size == size)
             return l.box;
     }
     return {};
@@ -32,7 +33,7 @@ std::unique_ptr<Report> CardSamplerTemplate::create()
     ReportPage &page = report->reportPage();
     TemplateFurniture::addHeader(page, QStringLiteral("ETICHETTE DI FORMATO PICCOLO, MEDIO E GRANDE"), 16);
     for (const SamplerLabel &l : Labels)
-        LabelDesign::forSize(l.size).place(page, l.box, l.size, LabelDesign::Naming::Sampler);
+        LabelDesign::forSize(l.size).place(page, l.box, labelSize(l.size).sizeLetter(), LabelDesign::Naming::Sampler);
 
     page.add<ReportLine>(QStringLiteral("Line1"), 3, 255, 185);
     ReportMemo::Style note;

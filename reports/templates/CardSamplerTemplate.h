@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/Report.h"
+#include "sheets/LabelSize.h"
 
 #include <memory>
 
@@ -11,5 +12,5 @@ public:
     static std::unique_ptr<Report> create();
 
     // Top-left corner of the label box of a size (mm from the printable area).
-    static QPointF labelBox(QChar size);
+    static QPointF labelBox(LabelSize size);
 };

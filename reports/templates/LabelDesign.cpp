@@ -19,19 +19,19 @@ LabelDesign::Row row(double y, double height, double pt, bool bold, const QColor
 }
 
 const LabelDesign Large{
-    u'G', QSizeF(80, 115), QRectF(11, 13, 58, 43), 1, 77.8, {57.6, 64, 91.6, 102}, 59, 4.2, 10, true,
+    LabelSize::G, QSizeF(80, 115), QRectF(11, 13, 58, 43), 1, 77.8, {57.6, 64, 91.6, 102}, 59, 4.2, 10, true,
     {row(66, 4.2, 8, true), row(71, 4.2, 8, true), row(76, 4.2, 8, true), row(81, 4.2, 8, true),
      row(86, 4.2, 8, true), row(93, 4.2, 8, false), row(97, 4.2, 8, false), row(104, 4.2, 8, true, Navy)},
     1, 49, 50.8, 28};
 
 const LabelDesign Medium{
-    u'M', QSizeF(59, 78), QRectF(10, 6, 38, 25), 1, 57, {32.8, 38.2, 60.6, 70.8}, 34, 3.2, 8, true,
+    LabelSize::M, QSizeF(59, 78), QRectF(10, 6, 38, 25), 1, 57, {32.8, 38.2, 60.6, 70.8}, 34, 3.2, 8, true,
     {row(40, 4.0, 7, true), row(44, 4.0, 7, true), row(48, 4.0, 7, true), row(52, 4.0, 7, true),
      row(56, 4.0, 7, true), row(62, 4.0, 7, false), row(66, 4.0, 7, false), row(72.4, 4.0, 7, true, Navy)},
     1, 36, 38, 20};
 
 const LabelDesign Small{
-    u'P', QSizeF(55, 59), QRectF(14, 4, 27, 18), 6, 43, {23.6, 28.6, 45.5, 53.4}, 24.8, 3.0, 7, false,
+    LabelSize::P, QSizeF(55, 59), QRectF(14, 4, 27, 18), 6, 43, {23.6, 28.6, 45.5, 53.4}, 24.8, 3.0, 7, false,
     {row(30, 3.0, 6, false), row(33, 3.0, 6, false), row(36, 3.0, 6, false), row(39, 3.0, 6, false),
      row(42, 3.0, 6, false), row(46.8, 2.8, 5.5, false), row(49.6, 2.8, 5.5, false),
      row(55, 3.0, 6, true, Navy)},
@@ -52,13 +52,14 @@ ReportMemo::Style labelText(double pt, bool bold, const QColor &color, ReportMem
 
 } // namespace
 
-const LabelDesign &LabelDesign::forSize(QChar size)
+const LabelDesign &LabelDesign::forSize(LabelSize size)
 {
-    switch (size.toUpper().unicode()) {
-    case u'G': return Large;
-    case u'M': return Medium;
-    default: return Small;
+    switch (size) {
+    case LabelSize::G: return Large;
+    case LabelSize::M: return Medium;
+    case LabelSize::P: break;
     }
+    return Small;
 }
 
 void LabelDesign::place(ReportPage &page, const QPointF &boxTopLeft, QChar suffix, Naming naming) const

@@ -1,4 +1,6 @@
 #pragma once
+#include "sheets/LabelSize.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
@@ -27,10 +29,9 @@ public:
     // sampler after the size (imgFoto_P, txtNome_P, txtTitolo01_P...).
     enum class Naming { Sheet, Sampler };
 
-    // 'G' large, 'M' medium, 'P' small.
-    static const LabelDesign &forSize(QChar size);
+    static const LabelDesign &forSize(LabelSize size);
 
-    QChar size;
+    LabelSize size;
     QSizeF box;
     QRectF photo;
     double barX;

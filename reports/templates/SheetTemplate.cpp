@@ -5,33 +5,29 @@
 
 namespace {
 
+// Where the labels of a size lie on paper. The grid is the template's own:
+// it does not follow the arrangement of the slots on the composer's screen.
 struct SheetInfo
 {
-    QChar size;
-    const char *name;
     const char *title;
     double upperRuleTop;
     std::vector<double> columns; // label box lefts
     std::vector<double> rows;    // label box tops
 };
 
-const SheetInfo &info(QChar size)
+const SheetInfo &info(LabelSize size)
 {
     static const SheetInfo sheets[] = {
-        {u'G', "Etichette formato grande", "ETICHETTE DI FORMATO GRANDE", 16, {6, 105}, {21, 147}},
-        {u'M', "Etichette formato medio", "ETICHETTE DI FORMATO MEDIO", 16, {3, 66, 129}, {19, 102, 184}},
-        {u'P', "Etichette formato piccolo", "ETICHETTE DI FORMATO PICCOLO", 15, {5, 68, 130}, {19, 80, 141, 202}},
+        {"ETICHETTE DI FORMATO GRANDE", 16, {6, 105}, {21, 147}},
+        {"ETICHETTE DI FORMATO MEDIO", 16, {3, 66, 129}, {19, 102, 184}},
+        {"ETICHETTE DI FORMATO PICCOLO", 15, {5, 68, 130}, {19, 80, 141, 202}},
     };
-    for (const SheetInfo &s : sheets) {
-        if (s.size == size.toUpper())
-            return s;
-    }
-    return sheets[2];
+    return sheets[size_t(size)];
 }
 
 } // namespace
 
-std::vector<QPointF> SheetTemplate::labelBoxes(QChar size)
+std::vector<QPointF> SheetTemplate::labelBoxes(LabelSize size)
 {
     const SheetInfo &s = info(size);
     std::vector<QPointF> boxes;
@@ -42,23 +38,15 @@ std::vector<QPointF> SheetTemplate::labelBoxes(QChar size)
     return boxes;
 }
 
-QString SheetTemplate::slotLetters(QChar size)
-{
-    QString letters;
-    for (size_t i = 0; i < labelBoxes(size).size(); ++i)
-        letters += QChar(u'A' + char16_t(i));
-    return letters;
-}
-
-std::unique_ptr<Report> SheetTemplate::create(QChar size)
+std::unique_ptr<Report> SheetTemplate::create(LabelSize size)
 {
     const SheetInfo &s = info(size);
-    auto report = std::make_unique<Report>(QString::fromUtf8(s.name));
+    auto report = std::make_unique<Report>(QString::fromUtf8(labelSize(size).templateName));
     ReportPage &page = report->reportPage();
     TemplateFurniture::addHeader(page, QString::fromUtf8(s.title), s.upperRuleTop);
-    const LabelDesign &design = LabelDesign::forSize(s.size);
-    const std::vector<QPointF> boxes = labelBoxes(s.size);
-    const QString letters = slotLetters(s.size);
+    const LabelDesign &design = LabelDesign::forSize(size);
+    const std::vector<QPointF> boxes = labelBoxes(size);
+    const QString letters = labelSize(size).slotLetters();
     for (size_t i = 0; i < boxes.size(); ++i)
         design.place(page, boxes[i], letters.at(qsizetype(i)), LabelDesign::Naming::Sheet);
     TemplateFurniture::addFooter(page);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/Report.h"
+#include "sheets/LabelSize.h"
 
 #include <QPointF>
 #include <memory>
@@ -11,11 +12,9 @@
 class SheetTemplate
 {
 public:
-    static std::unique_ptr<Report> create(QChar size);
+    static std::unique_ptr<Report> create(LabelSize size);
 
     // Top-left corners of the label boxes in slot order A, B, C... (mm from
     // the printable area).
-    static std::vector<QPointF> labelBoxes(QChar size);
-    // The slot letters of a size: "ABCD", "ABCDEFGHI" or "ABCDEFGHIJKL".
-    static QString slotLetters(QChar size);
+    static std::vector<QPointF> labelBoxes(LabelSize size);
 };
