@@ -91,14 +91,9 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
     QPushButton *esci = Controls::button(pan, QStringLiteral("cmdEsci"), QRect(8, 294, 161, 33), QStringLiteral("Chiudi"), buttonFont);
     m_cmdOK = Controls::button(pan, QStringLiteral("cmdOK"), QRect(240, 294, 161, 33), QStringLiteral("OK"), buttonFont);
     m_cmdOK->setEnabled(false);
-    setTabOrder(m_edits[Old], m_edits[New]);
-    setTabOrder(m_edits[New], m_edits[Conferma]);
-    setTabOrder(m_edits[Conferma], esci);
-    setTabOrder(esci, m_cmdOK);
+    Controls::tabOrder({m_edits[Old], m_edits[New], m_edits[Conferma], esci, m_cmdOK});
 
-    m_lblMemory = new QLabel(pan);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->hide();
+    m_lblMemory = Controls::hiddenLabel(pan, QStringLiteral("lblMemory"));
 
     bindHandlers();
 }

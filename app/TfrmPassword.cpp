@@ -81,13 +81,9 @@ TfrmPassword::TfrmPassword(QWidget *owner)
     QPushButton *esci = Controls::button(pan, QStringLiteral("cmdEsci"), QRect(8, 294, 161, 33), QStringLiteral("Esci"), buttonFont);
     QPushButton *cambia = Controls::button(pan, QStringLiteral("btnCambiaPassword"), QRect(240, 294, 161, 33),
                                            QStringLiteral("Cambia Password"), buttonFont);
-    setTabOrder(m_txtPassword, m_cmdOK);
-    setTabOrder(m_cmdOK, esci);
-    setTabOrder(esci, cambia);
+    Controls::tabOrder({m_txtPassword, m_cmdOK, esci, cambia});
 
-    m_lblMemory = new QLabel(pan);
-    m_lblMemory->setObjectName(QStringLiteral("lblMemory"));
-    m_lblMemory->hide();
+    m_lblMemory = Controls::hiddenLabel(pan, QStringLiteral("lblMemory"));
 
     bindHandlers();
 }

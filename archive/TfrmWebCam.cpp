@@ -39,12 +39,7 @@ TfrmWebCam::TfrmWebCam(QWidget *owner)
     QPushButton *spegni = addButton(QStringLiteral("btnSpegni"), {16, 352, 382, 34}, QStringLiteral("Spegni WebCam"));
     QPushButton *importa = addButton(QStringLiteral("btnImportaFoto"), {408, 352, 382, 34},
                                      QStringLiteral("Importa foto acquisita"));
-    setTabOrder(accendi, cattura);
-    setTabOrder(cattura, salva);
-    setTabOrder(salva, spegni);
-    setTabOrder(spegni, importa);
-    setTabOrder(importa, panTarget);
-    setTabOrder(panTarget, panCamera);
+    Controls::tabOrder({accendi, cattura, salva, spegni, importa, panTarget, panCamera});
 
     m_imgBianco = new ImageBox(this, QStringLiteral("imgBianco"), {0, 0, 366, 274}, ImageBox::Mode::Fit);
     m_imgBianco->loadArtwork(QStringLiteral("webcam_drawing"));

@@ -41,4 +41,23 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QRect &geo
     return b;
 }
 
+QLabel *hiddenLabel(QWidget *parent, const QString &objectName, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(objectName);
+    l->setTextFormat(Qt::PlainText);
+    l->hide();
+    return l;
+}
+
+void tabOrder(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *w : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
 } // namespace Controls

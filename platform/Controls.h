@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -23,5 +25,11 @@ QLabel *label(QWidget *parent, const QString &objectName, const QRect &geometry,
 // A text button with the hand cursor.
 QPushButton *button(QWidget *parent, const QString &objectName, const QRect &geometry, const QString &text,
                     const QFont &font);
+
+// A hidden label holding a value for the window's code (lblMemory, lblConta...).
+QLabel *hiddenLabel(QWidget *parent, const QString &objectName, const QString &text = {});
+
+// The tab order of the given controls, first to last.
+void tabOrder(std::initializer_list<QWidget *> controls);
 
 } // namespace Controls
