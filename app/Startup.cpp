@@ -9,6 +9,7 @@
 #include "archive/TfrmArchivioDati.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
+#include "sheets/TfrmEtichette.h"
 
 #include <functional>
 #include <vector>
@@ -40,6 +41,9 @@ std::vector<WindowSlot> windowOrder()
         slot(frmSplash),
         slot(frmArchivioDati),
         slot(frmWebCam),
+        slot(frmEtichette_G),
+        slot(frmEtichette_M),
+        slot(frmEtichette_P),
     };
 }
 
