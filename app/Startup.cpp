@@ -10,6 +10,7 @@
 #include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
 #include "sheets/TfrmEtichette.h"
+#include "sheets/TfrmMenuStampa.h"
 
 #include <functional>
 #include <vector>
@@ -41,6 +42,7 @@ std::vector<WindowSlot> windowOrder()
         slot(frmSplash),
         slot(frmArchivioDati),
         slot(frmWebCam),
+        slot(frmMenuStampa),
         slot(frmEtichette_G),
         slot(frmEtichette_M),
         slot(frmEtichette_P),
