@@ -230,7 +230,7 @@ void TstArchive::openingShowsNewCard()
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QVERIFY(showsPlaceholder(W()->imgProdotto()));
     QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
 }
 
 void TstArchive::maxLengths()
@@ -571,7 +571,7 @@ void TstArchive::navigationWithThreeCards()
     const QStringList before = texts();
 
     click(command);
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
     if (shown.isEmpty()) {
         QCOMPARE(lbl(), start);
         QCOMPARE(texts(), before);
@@ -590,7 +590,7 @@ void TstArchive::navigationOnAnEmptiedFile()
     openArchive();
     W()->lblPosizione()->setText(QStringLiteral("1"));
     click(QStringLiteral("cmdIndietro"));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
     QCOMPARE(lbl(), QStringLiteral("1"));
 
     // Next card on any card of an empty file forgets the number.
@@ -676,7 +676,7 @@ void TstArchive::navigationLoadsPhotoOrPlaceholder()
     QCOMPARE(lbl(), QStringLiteral("3"));
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QVERIFY(showsPlaceholder(W()->imgProdotto()));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
     QCOMPARE(readAll(ArchiveFiles::photoFile(QStringLiteral("3"))), QByteArray("not a picture at all"));
 }
 
@@ -700,7 +700,7 @@ void TstArchive::damagedRecordFile()
             QVERIFY(edit(TScheda::Field(f))->text().size() <= TScheda::width(TScheda::Field(f)));
         click(QStringLiteral("cmdAvanti"));
     }
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
     click(QStringLiteral("cmdIndietro"));
     QCOMPARE(lbl(), QStringLiteral("3"));
 
@@ -733,13 +733,13 @@ void TstArchive::newCard()
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QVERIFY(showsPlaceholder(W()->imgProdotto()));
     QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
     QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
 
     // It does not touch the archive, so a broken one changes nothing.
     breakArchive(QStringLiteral("parent"), *m_dir);
     click(QStringLiteral("btnNuovo"));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
 }
 
 void TstArchive::duplicate()
@@ -813,6 +813,7 @@ void TstArchive::livePreviewWhileTyping()
     QCOMPARE(preview(TScheda::Valore08)->text(), QStringLiteral("v%1").arg(int(TScheda::Valore08)).chopped(1));
 
     click(QStringLiteral("btnSalva"));
+    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
     QCOMPARE(recordAt(1).text(TScheda::Nome), QStringLiteral("abc"));
     QCOMPARE(recordAt(1).bytes().at(0), char(3));
     QCOMPARE(recordAt(1).text(TScheda::Titolo05), QStringLiteral("v%1").arg(int(TScheda::Titolo05)));
@@ -995,7 +996,7 @@ void TstArchive::closeReturnsToMainMenu()
     click(QStringLiteral("btnEsci"));
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmArchivioDati->isVisible());
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
     QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
 
     // The window's own close button does the same.
@@ -1006,7 +1007,7 @@ void TstArchive::closeReturnsToMainMenu()
     frmArchivioDati->close();
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmArchivioDati->isVisible());
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
 }
 
 void TstArchive::photoFileAtSaveIsStretched()

@@ -182,7 +182,7 @@ void TstLogin::startsAtTheLoginWithTheShippedPassword()
 
     const QByteArray before = fileBytes();
     login(typed);
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmPassword->isVisible());
     QCOMPARE(fileBytes(), before);
@@ -194,7 +194,7 @@ void TstLogin::wrongPasswordEmptiesTheField()
     QTest::mouseClick(child<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
     QCOMPARE(m_messages->texts(), QStringList{kWrong});
     QCOMPARE(m_messages->lastType(), Messages::Type::Warning);
-    QCOMPARE(m_messages->shown.last().buttons, (QList<Messages::Button>{Messages::Button::Ok, Messages::Button::Cancel}));
+    QCOMPARE(m_messages->shown().last().buttons, (QList<Messages::Button>{Messages::Button::Ok, Messages::Button::Cancel}));
     QVERIFY(frmPassword->txtPassword()->text().isEmpty());
     QVERIFY(!child<QPushButton>(frmPassword, "cmdOK")->isEnabled());
     QCOMPARE(frmPassword->focusWidget(), frmPassword->txtPassword());
@@ -209,7 +209,7 @@ void TstLogin::okFollowsTheTrimmedText()
     QTest::keyClicks(txt, QStringLiteral("   "));
     QVERIFY(!ok->isEnabled());
     QTest::keyClick(txt, Qt::Key_Return); // nothing happens on a blank field
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QCOMPARE(txt->text(), QStringLiteral("   "));
     QTest::keyClicks(txt, QStringLiteral("x"));
     QVERIFY(ok->isEnabled());
@@ -290,7 +290,7 @@ void TstLogin::returnCyclesTheChangeFields()
     QVERIFY(ok->isEnabled());
     QTest::keyClick(conf, Qt::Key_Return);
     QVERIFY(oldPw->hasFocus());
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QCOMPARE(fileBytes(), before);
 }
 
@@ -335,7 +335,7 @@ void TstLogin::changeStoresUpperCaseAndSurvivesARestart()
     QCOMPARE(m_messages->texts(), QStringList{kWrong});
     m_messages->clear();
     login(QStringLiteral("nuova chiave"));
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QVERIFY(frmAvvio->isVisible());
 }
 
@@ -350,7 +350,7 @@ void TstLogin::accentedLettersMustMatchTheirCase()
     QCOMPARE(m_messages->texts(), QStringList{kWrong});
     m_messages->clear();
     login(QString::fromUtf8("CAFFè"));
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QVERIFY(frmAvvio->isVisible());
 }
 
@@ -549,7 +549,7 @@ void TstLogin::changeWindowAsDesigned()
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstLogin::loginTabOrderAndFocusFrame()
@@ -566,7 +566,7 @@ void TstLogin::loginTabOrderAndFocusFrame()
         QCOMPARE(QApplication::focusWidget(), child<QWidget>(frmPassword, name));
         QCOMPARE(frame->isVisible(), txt->hasFocus());
     }
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstLogin::badFileIsAWrongPasswordAndStaysAsItIs_data()

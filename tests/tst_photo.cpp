@@ -140,7 +140,7 @@ void TstPhoto::cleanup()
     deleteArchiveWindow();
     // Every prepared file choice was used, and no command of these spoke.
     QVERIFY2(!m_dialogs || m_dialogs->choices.isEmpty(), "an unused file choice");
-    QVERIFY2(!m_messages || m_messages->shown.isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('|'))));
+    QVERIFY2(!m_messages || m_messages->shown().isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('|'))));
     releaseStandIns();
 }
 
@@ -201,8 +201,8 @@ void TstPhoto::loadBitmapShownFitted()
     loadPicture(quadrants(1024, 768), QStringLiteral("big.bmp"));
 
     // The dialog as the window holds it, and as Qt's dialog receives it.
-    QCOMPARE(m_dialogs->seen.size(), 1);
-    const auto &seen = m_dialogs->seen.first();
+    QCOMPARE(m_dialogs->seen().size(), 1);
+    const auto &seen = m_dialogs->seen().first();
     QCOMPARE(seen.kind, FileDialog::Kind::Open);
     QCOMPARE(seen.objectName, QStringLiteral("dlgFile"));
     QCOMPARE(seen.title, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
@@ -314,7 +314,7 @@ void TstPhoto::cancelledDialogsChangeNothing()
 
     click("btnCaricaFoto"); // no choice prepared: cancel
     click("btnSalvaFoto");
-    QCOMPARE(m_dialogs->seen.size(), 3);
+    QCOMPARE(m_dialogs->seen().size(), 3);
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(200, 100));
     QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(200, 100));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), before);
@@ -329,9 +329,9 @@ void TstPhoto::saveKeepsPixelSizeAndProposesFotoJpg()
     click("btnSalvaFoto");
     click("btnSalvaFoto");
 
-    QCOMPARE(m_dialogs->seen.size(), 3);
+    QCOMPARE(m_dialogs->seen().size(), 3);
     for (int i = 1; i < 3; ++i) {
-        const auto &seen = m_dialogs->seen.at(i);
+        const auto &seen = m_dialogs->seen().at(i);
         QCOMPARE(seen.kind, FileDialog::Kind::Save);
         QCOMPARE(seen.objectName, QStringLiteral("dlgSalvaFile"));
         QCOMPARE(seen.fileName, QStringLiteral("Foto.jpg")); // also after "holiday.jpg" was chosen

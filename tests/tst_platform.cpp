@@ -183,27 +183,27 @@ void TstPlatform::messageForms()
 {
     using namespace Messages;
     ScriptedMessages msgs;
-    msgs.answers = {Button::Cancel};
+    msgs.answer(Button::Cancel);
     notice(Type::Error, QStringLiteral("Attenzione: uno.\n\r\n\rdue."));
     warning(QStringLiteral("w"));
     information(QStringLiteral("i"));
     showMessage(QStringLiteral("m"));
-    QCOMPARE(msgs.shown.size(), 4);
+    QCOMPARE(msgs.shown().size(), 4);
 
     const QList<Button> okCancel{Button::Ok, Button::Cancel};
-    QCOMPARE(msgs.shown[0].type, Type::Error);
-    QCOMPARE(msgs.shown[0].text, QStringLiteral("Attenzione: uno.\n\r\n\rdue."));
-    QCOMPARE(msgs.shown[0].buttons, okCancel);
-    QCOMPARE(msgs.shown[0].defaultButton, Button::Ok);
-    QCOMPARE(msgs.shown[1].type, Type::Warning);
-    QCOMPARE(msgs.shown[1].buttons, okCancel);
-    QCOMPARE(msgs.shown[2].type, Type::Information);
-    QCOMPARE(msgs.shown[2].buttons, okCancel);
+    QCOMPARE(msgs.shown()[0].type, Type::Error);
+    QCOMPARE(msgs.shown()[0].text, QStringLiteral("Attenzione: uno.\n\r\n\rdue."));
+    QCOMPARE(msgs.shown()[0].buttons, okCancel);
+    QCOMPARE(msgs.shown()[0].defaultButton, Button::Ok);
+    QCOMPARE(msgs.shown()[1].type, Type::Warning);
+    QCOMPARE(msgs.shown()[1].buttons, okCancel);
+    QCOMPARE(msgs.shown()[2].type, Type::Information);
+    QCOMPARE(msgs.shown()[2].buttons, okCancel);
 
-    QCOMPARE(msgs.shown[3].type, Type::Custom);
-    QCOMPARE(msgs.shown[3].text, QStringLiteral("m"));
-    QCOMPARE(msgs.shown[3].buttons, QList<Button>{Button::Ok});
-    QCOMPARE(msgs.shown[3].defaultButton, Button::Ok);
+    QCOMPARE(msgs.shown()[3].type, Type::Custom);
+    QCOMPARE(msgs.shown()[3].text, QStringLiteral("m"));
+    QCOMPARE(msgs.shown()[3].buttons, QList<Button>{Button::Ok});
+    QCOMPARE(msgs.shown()[3].defaultButton, Button::Ok);
 }
 
 void TstPlatform::questionOnlyNoAbandons_data()
@@ -222,12 +222,12 @@ void TstPlatform::questionOnlyNoAbandons()
     QFETCH(Messages::Button, answer);
     QFETCH(bool, goesOn);
     ScriptedMessages msgs;
-    msgs.answers = {answer};
+    msgs.answer(answer);
     QCOMPARE(Messages::question(QStringLiteral("Procedere?")), goesOn);
-    QCOMPARE(msgs.shown.size(), 1);
-    QCOMPARE(msgs.shown[0].type, Messages::Type::Confirmation);
-    QCOMPARE(msgs.shown[0].buttons, (QList<Messages::Button>{Messages::Button::Yes, Messages::Button::No}));
-    QCOMPARE(msgs.shown[0].defaultButton, Messages::Button::Yes);
+    QCOMPARE(msgs.shown().size(), 1);
+    QCOMPARE(msgs.shown()[0].type, Messages::Type::Confirmation);
+    QCOMPARE(msgs.shown()[0].buttons, (QList<Messages::Button>{Messages::Button::Yes, Messages::Button::No}));
+    QCOMPARE(msgs.shown()[0].defaultButton, Messages::Button::Yes);
 }
 
 void TstPlatform::realNoticeBox()
@@ -292,10 +292,10 @@ void TstPlatform::exceptionInHandlerIsReported()
     QCoreApplication::postEvent(&t, new QEvent(Thrower::Fail));
     QCoreApplication::postEvent(&t, new QEvent(Thrower::Ok));
     QCoreApplication::processEvents();
-    QCOMPARE(msgs.shown.size(), 1);
-    QCOMPARE(msgs.shown[0].type, Messages::Type::Custom);
-    QCOMPARE(msgs.shown[0].text, QStringLiteral("Disco pieno"));
-    QCOMPARE(msgs.shown[0].buttons, QList<Messages::Button>{Messages::Button::Ok});
+    QCOMPARE(msgs.shown().size(), 1);
+    QCOMPARE(msgs.shown()[0].type, Messages::Type::Custom);
+    QCOMPARE(msgs.shown()[0].text, QStringLiteral("Disco pieno"));
+    QCOMPARE(msgs.shown()[0].buttons, QList<Messages::Button>{Messages::Button::Ok});
     // The application goes on: the next event is delivered.
     QCOMPARE(t.handled, 1);
 }
@@ -316,7 +316,7 @@ void TstPlatform::exceptionInClickHandlerIsReported()
     QCOMPARE(msgs.texts(), QStringList{QStringLiteral("Attenzione: errore nel gestore.")});
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(clicks, 2);
-    QCOMPARE(msgs.shown.size(), 1);
+    QCOMPARE(msgs.shown().size(), 1);
 }
 
 void TstPlatform::resizeBitmapStretchesIndependently()

@@ -141,7 +141,7 @@ void TstStartup::onlyTheMainWindowIsShown()
         if (f != Startup::mainWindow())
             QVERIFY2(f->isHidden(), qPrintable(f->objectName()));
     }
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
     // Nothing touches the archive at start-up.
     QVERIFY(QDir(m_dir->path()).isEmpty());
 }
@@ -226,7 +226,7 @@ void TstStartup::exitEndsTheApplication()
             QTest::mouseClick(menuPicture("imgEsci"), Qt::LeftButton);
     });
     QCOMPARE(rc, 0);
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
     QVERIFY(!QFile::exists(ArchiveFiles::recordFile()));
 }
 
@@ -249,7 +249,7 @@ void TstStartup::archiveSectionRoundTrip()
     QVERIFY(archive->isVisible());
     QVERIFY(!frmAvvio->isVisible());
     QCOMPARE(createdWindows().count(archive), 1);
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
 }
 
 void TstStartup::decorativePicturesDoNothing()
@@ -267,7 +267,7 @@ void TstStartup::decorativePicturesDoNothing()
     QCOMPARE(rc, 7); // nothing ended the application
     QCOMPARE(visibleWindows(), before);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_msgs->shown().isEmpty());
 }
 
 QTEST_MAIN(TstStartup)

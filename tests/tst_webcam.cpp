@@ -66,7 +66,7 @@ void TstWebCam::cleanup()
     m_cameras.reset();
     deleteArchiveWindow();
     QVERIFY2(m_dialogs->choices.isEmpty(), "an unused file choice");
-    QVERIFY2(m_messages->shown.isEmpty(), "the camera window never shows a message");
+    QVERIFY2(m_messages->shown().isEmpty(), "the camera window never shows a message");
     releaseStandIns();
 }
 
@@ -240,8 +240,8 @@ void TstWebCam::frameSave()
     m_dialogs->choices << m_folder->file(QStringLiteral("frame.jpg")) << QString();
     click("btnSalvaFotogramma");
     click("btnSalvaFotogramma"); // cancelled
-    QCOMPARE(m_dialogs->seen.size(), 2);
-    for (const auto &seen : m_dialogs->seen)
+    QCOMPARE(m_dialogs->seen().size(), 2);
+    for (const auto &seen : m_dialogs->seen())
         QCOMPARE(seen.fileName, QStringLiteral("Foto.jpg"));
     QImageReader reader(m_folder->file(QStringLiteral("frame.jpg")));
     QCOMPARE(reader.format(), QByteArray("jpeg"));

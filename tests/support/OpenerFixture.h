@@ -21,7 +21,7 @@ protected:
     }
     void tearDownStandIns()
     {
-        QVERIFY(m_messages->shown.isEmpty());
+        QVERIFY(m_messages->shown().isEmpty());
         m_opener.reset();
         m_messages.reset();
         m_folder.reset();
