@@ -5,8 +5,10 @@
 #include "platform/testing/FixedClock.h"
 #include "platform/testing/ScriptedFileDialogs.h"
 #include "platform/testing/ScriptedMessages.h"
+#include "tests/support/WindowTest.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -40,7 +42,8 @@ QString runDialog()
 } // namespace
 
 // Tests that leave something behind, run in a child process by TstDoubles: each
-// must fail at the destruction of its double, except the last.
+// must fail at the destruction of its double (or, for a modal window, at once),
+// except the last.
 class LeftBehind : public QObject
 {
     Q_OBJECT
@@ -64,6 +67,11 @@ private slots:
     {
         ScriptedFileDialogs dialogs;
         runDialog();
+    }
+    void modalWindowLeftOpen()
+    {
+        QDialog dialog;
+        withModal<QDialog>([&] { dialog.exec(); }, [](QDialog *) {});
     }
     void everythingForeseen()
     {
@@ -193,7 +201,7 @@ void TstDoubles::fileDialogProblems()
 }
 
 // Each double fails the test that leaves something behind, naming it, and
-// only that test.
+// only that test; a modal window left open is closed, failing the test.
 void TstDoubles::destructionFailsTheTest()
 {
     QProcess child;
@@ -201,12 +209,13 @@ void TstDoubles::destructionFailsTheTest()
     QVERIFY(child.waitForFinished(60000));
     const QString out = QString::fromUtf8(child.readAllStandardOutput());
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(child.exitCode(), 4); // the number of failed tests
+    QCOMPARE(child.exitCode(), 5); // the number of failed tests
     const std::pair<const char *, const char *> failures[] = {
         {"unreadMessage", "Scripted messages: shown, never expected nor read: Information \"Scheda salvata.\""},
         {"unusedAnswer", "Scripted messages: answer never used: No"},
         {"unusedChoice", "Scripted file dialogs: choice never used: \"/tmp/foto.jpg\""},
         {"unforeseenDialog", "Scripted file dialogs: run without a prepared choice, never read: dlgFile"},
+        {"modalWindowLeftOpen", "the modal QDialog was left open"},
     };
     for (const auto &[test, message] : failures) {
         const QString line =

@@ -23,6 +23,14 @@ inline QImage onWhite(const QImage &img)
     return out;
 }
 
+// Whether two colours are within `tolerance` on every channel (JPEG and
+// smoothing move colours a little).
+inline bool near(const QColor &a, const QColor &b, int tolerance = 40)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
 // Mean difference per colour channel, 0 to 255; 255 when the sizes differ.
 inline qreal meanAbsDiff(const QImage &a, const QImage &b)
 {
