@@ -146,6 +146,8 @@ private slots:
 
     void photoFileAtSaveIsStretched();
     void placeholderPhotoAtSave();
+    void transparentPhotoLandsOnWhite_data();
+    void transparentPhotoLandsOnWhite();
     void photoSaveFailure();
     void photoNameIgnoresBlanks();
 };
@@ -1035,6 +1037,53 @@ void TstArchive::placeholderPhotoAtSave()
     QCOMPARE(photo.size(), QSize(366, 274));
     const QImage expected = onWhite(Images::resizeBitmap(W()->imgBianco()->bitmap(), 366, 274));
     QVERIFY(meanAbsDiff(photo, expected) < 6);
+}
+
+void TstArchive::transparentPhotoLandsOnWhite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bitmap with alpha") << QStringLiteral("trasparente.bmp");
+    QTest::newRow("PNG") << QStringLiteral("trasparente.png");
+}
+
+// JPEG has no transparency: what was transparent must come out white, as the
+// photo box shows it, not black.
+void TstArchive::transparentPhotoLandsOnWhite()
+{
+    QFETCH(QString, name);
+    // Transparent on the left, opaque blue on the right.
+    QImage pic(200, 100, QImage::Format_ARGB32);
+    pic.fill(Qt::transparent);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 200; ++x)
+            pic.setPixel(x, y, qRgb(0, 0, 255));
+    const QString path = m_folder->file(name);
+    if (name.endsWith(QLatin1String(".bmp")))
+        writeAll(path, bitmapWithAlpha(pic));
+    else
+        QVERIFY(pic.save(path));
+
+    openArchive();
+    m_dialogs->choices << path << m_folder->file(QStringLiteral("copia.jpg"));
+    click(W(), "btnCaricaFoto");
+    QVERIFY(W()->imgFoto()->bitmap().hasAlphaChannel());
+    QCOMPARE(qAlpha(W()->imgFoto()->bitmap().pixel(10, 50)), 0);
+    edit(TScheda::Nome)->setText(QStringLiteral("Vetro"));
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kAppended});
+    click(W(), "btnSalvaFoto"); // the photo saved apart goes the same way
+
+    QImage card, copy;
+    QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("1")), card));
+    QCOMPARE(card.size(), QSize(366, 274));
+    for (const QPoint &p : {QPoint(5, 5), QPoint(90, 137), QPoint(170, 268)})
+        QVERIFY2(near(card.pixel(p), Qt::white), qPrintable(QColor(card.pixel(p)).name()));
+    for (const QPoint &p : {QPoint(200, 137), QPoint(360, 5)})
+        QVERIFY2(near(card.pixel(p), Qt::blue), qPrintable(QColor(card.pixel(p)).name()));
+    QVERIFY(Images::load(m_folder->file(QStringLiteral("copia.jpg")), copy));
+    QCOMPARE(copy.size(), QSize(200, 100));
+    QVERIFY2(near(copy.pixel(40, 50), Qt::white), qPrintable(QColor(copy.pixel(40, 50)).name()));
+    QVERIFY2(near(copy.pixel(160, 50), Qt::blue), qPrintable(QColor(copy.pixel(160, 50)).name()));
 }
 
 void TstArchive::photoSaveFailure()
