@@ -5,7 +5,9 @@
 #include "platform/Shape.h"
 #include "sheets/LabelSize.h"
 #include "sheets/TfrmEtichette.h"
-#include "tests/support/StartupFixture.h"
+#include "app/Startup.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,12 +23,6 @@ namespace {
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kDarkBlue(0x00, 0x00, 0x8B);
-
-template <typename T = QWidget>
-T *control(QWidget *window, const QString &name)
-{
-    return window->findChild<T *>(name);
-}
 
 QString numbered(const char *prefix, int n)
 {
@@ -91,7 +87,7 @@ void expectLabelPrintingHelp(QWidget *owner, const std::function<void()> &comman
 
 } // namespace
 
-class TstComposers : public QObject, protected StartupFixture
+class TstComposers : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
@@ -124,12 +120,14 @@ void TstComposers::initTestCase()
 
 void TstComposers::init()
 {
-    setUpWindows();
+    setUp();
+    Startup::createWindows();
 }
 
 void TstComposers::cleanup()
 {
-    tearDownWindows();
+    Startup::destroyWindows();
+    tearDown();
 }
 
 void TstComposers::instancesAndSlotControls()
@@ -145,10 +143,10 @@ void TstComposers::instancesAndSlotControls()
         int texts = 0;
         for (QChar letter : s.slotLetters()) {
             QVERIFY(c->slotPicture(letter));
-            QCOMPARE(c->slotPicture(letter), control<ImageBox>(c, slotPictureName(letter)));
+            QCOMPARE(c->slotPicture(letter), find<ImageBox>(c, slotPictureName(letter)));
             for (const QString &name : slotTextNames(letter)) {
                 QVERIFY2(c->slotLabel(name), qPrintable(name));
-                QCOMPARE(c->slotLabel(name), control<QLabel>(c, name));
+                QCOMPARE(c->slotLabel(name), find<QLabel>(c, name));
                 ++texts;
             }
         }
@@ -157,9 +155,9 @@ void TstComposers::instancesAndSlotControls()
         const QChar next = LabelSizeInfo::slotLetter(s.slotCount + 1);
         QVERIFY(!c->slotPicture(next));
         QVERIFY(!c->slotLabel(QStringLiteral("titNome_") + next));
-        QVERIFY(!control(c, numbered("btnEtichetta", s.slotCount + 1)));
-        QCOMPARE(c->lblPosizione(), control<QLabel>(c, QStringLiteral("lblPosizione")));
-        QCOMPARE(c->imgBianco(), control<ImageBox>(c, QStringLiteral("imgBianco")));
+        QVERIFY(!c->findChild<QWidget *>(numbered("btnEtichetta", s.slotCount + 1)));
+        QCOMPARE(c->lblPosizione(), find<QLabel>(c, QStringLiteral("lblPosizione")));
+        QCOMPARE(c->imgBianco(), find<ImageBox>(c, QStringLiteral("imgBianco")));
     }
 }
 
@@ -181,7 +179,7 @@ void TstComposers::windowControls()
                               " Velmarin - Etichette formato piccolo"};
     QCOMPARE(c->windowTitle(), QString::fromLatin1(captions[size]));
     QCOMPARE(c->QWidget::size(), QSize(1016, 713));
-    QCOMPARE(control(c, QStringLiteral("panContainer"))->size(), QSize(995, 692));
+    QCOMPARE(find(c, QStringLiteral("panContainer"))->size(), QSize(995, 692));
 
     struct Place { const char *name; QRect geometry; bool clickable; };
     QList<Place> places{
@@ -203,15 +201,15 @@ void TstComposers::windowControls()
     else
         places << Place{"shpSfondo01", {28, 350, 936, 6}, false};
     for (const Place &p : places) {
-        QWidget *w = control(c, QString::fromLatin1(p.name));
+        QWidget *w = find(c, QString::fromLatin1(p.name));
         QVERIFY2(w, p.name);
         QCOMPARE(w->geometry(), p.geometry);
         QCOMPARE(w->cursor().shape(), p.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
-    QVERIFY(!control(c, large ? QStringLiteral("shpSezione01") : QStringLiteral("shpNuovo")));
-    QCOMPARE(control<Shape>(c, QStringLiteral("shpSfondo03"))->fill(), QColor(0xDC, 0xD8, 0xAC));
+    QVERIFY(!c->findChild<QWidget *>(large ? QStringLiteral("shpSezione01") : QStringLiteral("shpNuovo")));
+    QCOMPARE(find<Shape>(c, QStringLiteral("shpSfondo03"))->fill(), QColor(0xDC, 0xD8, 0xAC));
 
-    auto *info = control<QLabel>(c, QStringLiteral("lblInfo001"));
+    auto *info = find<QLabel>(c, QStringLiteral("lblInfo001"));
     QCOMPARE(info->pos(), QPoint(54, 24));
     QCOMPARE(info->text(), QStringLiteral("Importare i dati delle etichette dall'Archivio Foto e Dati, quindi premere il "
                                           "pulsante per l'anteprima o per la stampa su foglio A4."));
@@ -228,10 +226,10 @@ void TstComposers::windowControls()
     QCOMPARE(c->imgBianco()->bitmap().size(), QSize(366, 274));
 
     for (int n = 1; n <= labelSize(s).slotCount; ++n) {
-        auto *button = control<QPushButton>(c, numbered("btnEtichetta", n));
+        auto *button = find<QPushButton>(c, numbered("btnEtichetta", n));
         QCOMPARE(button->text(), QStringLiteral("Importa etichetta %1").arg(n));
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
-        QCOMPARE(control(c, numbered("icoGomma", n))->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(find(c, numbered("icoGomma", n))->cursor().shape(), Qt::PointingHandCursor);
     }
 }
 
@@ -266,14 +264,14 @@ void TstComposers::slotGeometry()
     const int ox = outline.x(), oy = outline.y();
     auto at = [&](int dx, int dy, int w, int h) { return QRect(ox + dx, oy + dy, w, h); };
 
-    QCOMPARE(control(c, numbered("icoEtichetta", n))->geometry(), large ? at(0, 0, 218, 284) : at(0, 0, 144, 188));
-    auto *button = control<QPushButton>(c, numbered("btnEtichetta", n));
+    QCOMPARE(find(c, numbered("icoEtichetta", n))->geometry(), large ? at(0, 0, 218, 284) : at(0, 0, 144, 188));
+    auto *button = find<QPushButton>(c, numbered("btnEtichetta", n));
     QCOMPARE(button->geometry(), large ? QRect(ox + 2, 448, 212, 34) : at(1, 192, 142, 24));
     QCOMPARE(button->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(button->font().pixelSize(), large ? 11 : 10);
-    QCOMPARE(control(c, numbered("icoGomma", n))->geometry(),
+    QCOMPARE(find(c, numbered("icoGomma", n))->geometry(),
              large ? QRect(ox + 72, 492, 76, 48) : at(120, -6, 24, 16));
-    QCOMPARE(control(c, QStringLiteral("imgProdotto") + end)->geometry(),
+    QCOMPARE(find(c, QStringLiteral("imgProdotto") + end)->geometry(),
              large ? at(46, 22, 125, 73) : at(44, 5, 53, 43));
 
     // The mock-up, relative to the outline.
@@ -281,7 +279,7 @@ void TstComposers::slotGeometry()
     const QSize bar = large ? QSize(200, 4) : QSize(134, 3);
     const int barY[] = {large ? 102 : 50, large ? 124 : 69, large ? 212 : 136, large ? 250 : 167};
     for (int b = 0; b < 4; ++b) {
-        auto *shape = control<Shape>(c, numbered("shpSepara", 4 * n - 3 + b));
+        auto *shape = find<Shape>(c, numbered("shpSepara", 4 * n - 3 + b));
         QVERIFY(shape);
         QCOMPARE(shape->geometry(), QRect(QPoint(ox + barX, oy + barY[b]), bar));
         QCOMPARE(shape->fill(), b == 3 ? kRed : kBlue);
@@ -400,12 +398,12 @@ void TstComposers::newSheet()
     fill(c, u'B');
     fill(c, u'L');
     c->lblPosizione()->setText(QStringLiteral("12"));
-    QTest::mouseClick(control(c, QStringLiteral("btnNuovo")), Qt::LeftButton);
+    click(c, QStringLiteral("btnNuovo"));
     for (QChar letter : labelSize(LabelSize::P).slotLetters())
         QVERIFY2(isEmpty(c, letter), qPrintable(QString(letter)));
     QVERIFY(c->lblPosizione()->text().isEmpty());
     QVERIFY(c->isVisible());
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstComposers::eraserEmptiesItsSlotOnly_data()
@@ -425,7 +423,7 @@ void TstComposers::eraserEmptiesItsSlotOnly()
     c->show();
     fillAll(c);
     const QChar erased = QChar(u'A' + n - 1);
-    QTest::mouseClick(control(c, numbered("icoGomma", n)), Qt::LeftButton);
+    click(c, numbered("icoGomma", n));
     for (QChar letter : labelSize(c->size()).slotLetters()) {
         if (letter == erased)
             QVERIFY(isEmpty(c, letter));
@@ -434,9 +432,9 @@ void TstComposers::eraserEmptiesItsSlotOnly()
     }
     QCOMPARE(c->lblPosizione()->text(), QStringLiteral("7"));
     // On an empty slot it changes nothing.
-    QTest::mouseClick(control(c, numbered("icoGomma", n)), Qt::LeftButton);
+    click(c, numbered("icoGomma", n));
     QVERIFY(isEmpty(c, erased));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstComposers::exitShowsTheMainMenu_data()
@@ -459,7 +457,7 @@ void TstComposers::exitShowsTheMainMenu()
     if (closeButton)
         c->windowHandle()->close();
     else
-        QTest::mouseClick(control(c, QStringLiteral("imgEsci")), Qt::LeftButton);
+        click(c, QStringLiteral("imgEsci"));
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(c->isHidden());
     // Only hidden, not destroyed; the sheet is emptied at the next showing, not now.
@@ -471,7 +469,7 @@ void TstComposers::helpOpensTheLabelPrintingTopic()
 {
     TfrmEtichette *c = frmEtichette_M;
     c->show();
-    expectLabelPrintingHelp(c, [c] { QTest::mouseClick(control(c, QStringLiteral("imgGuida")), Qt::LeftButton); });
+    expectLabelPrintingHelp(c, [c] { click(c, QStringLiteral("imgGuida")); });
     QVERIFY(c->isVisible());
 }
 

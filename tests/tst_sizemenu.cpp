@@ -6,7 +6,9 @@
 #include "sheets/LabelSize.h"
 #include "sheets/TfrmEtichette.h"
 #include "sheets/TfrmMenuStampa.h"
-#include "tests/support/StartupFixture.h"
+#include "app/Startup.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,12 +18,6 @@
 #include <QWindow>
 
 namespace {
-
-template <typename T = QWidget>
-T *control(QWidget *window, const char *name)
-{
-    return window->findChild<T *>(QString::fromLatin1(name));
-}
 
 QList<QWidget *> visibleWindows()
 {
@@ -33,13 +29,6 @@ QList<QWidget *> visibleWindows()
     return out;
 }
 
-void click(QWidget *window, const char *name)
-{
-    QWidget *w = control(window, name);
-    QVERIFY2(w, name);
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
 // From the main menu, as the user opens the label printing section.
 void openSizeMenu(const char *command = "imgStampaEtichette")
 {
@@ -48,7 +37,7 @@ void openSizeMenu(const char *command = "imgStampaEtichette")
 
 } // namespace
 
-class TstSizeMenu : public QObject, protected StartupFixture
+class TstSizeMenu : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
@@ -73,7 +62,8 @@ void TstSizeMenu::initTestCase()
 
 void TstSizeMenu::init()
 {
-    setUpWindows();
+    setUp();
+    Startup::createWindows();
     // After a correct login: the main menu is the visible window.
     frmAvvio->show();
     Startup::mainWindow()->hide();
@@ -81,7 +71,8 @@ void TstSizeMenu::init()
 
 void TstSizeMenu::cleanup()
 {
-    tearDownWindows();
+    Startup::destroyWindows();
+    tearDown();
 }
 
 void TstSizeMenu::design()
@@ -89,7 +80,7 @@ void TstSizeMenu::design()
     TfrmMenuStampa *m = frmMenuStampa;
     QCOMPARE(m->windowTitle(), QStringLiteral(" Velmarin - Selezione formato etichetta"));
     QCOMPARE(m->size(), QSize(1016, 713));
-    QWidget *pan = control(m, "panContainer");
+    QWidget *pan = find(m, "panContainer");
     QCOMPARE(pan->size(), QSize(995, 692));
 
     struct Part { const char *name; QSize size; bool clickable; };
@@ -104,27 +95,27 @@ void TstSizeMenu::design()
         {"imgGuida", {141, 67}, true},       {"imgEsci", {140, 67}, true},
     };
     for (const Part &p : parts) {
-        QWidget *w = control(m, p.name);
+        QWidget *w = find(m, p.name);
         QVERIFY2(w, p.name);
         QCOMPARE(w->parentWidget(), pan);
         QCOMPARE(w->size(), p.size);
         QCOMPARE(w->cursor().shape(), p.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
         QVERIFY2(pan->rect().contains(w->geometry()), p.name);
     }
-    QCOMPARE(control<Shape>(m, "bkgTitle")->fill(), QColor(Qt::white));
+    QCOMPARE(find<Shape>(m, "bkgTitle")->fill(), QColor(Qt::white));
 
-    auto *instruction = control<QLabel>(m, "lblIstruzione");
+    auto *instruction = find<QLabel>(m, "lblIstruzione");
     QCOMPARE(instruction->text(), QStringLiteral("Selezionare il formato di etichette da stampare."));
     QCOMPARE(instruction->font().family(), QStringLiteral("Verdana"));
     QCOMPARE(instruction->font().pixelSize(), 12);
 
     // Small, medium, large from left to right in their band, with equal gaps.
-    const QRect band = control(m, "Rectangle2")->geometry();
+    const QRect band = find(m, "Rectangle2")->geometry();
     QList<QRect> buttons;
     const char *texts[] = {"Etichette formato piccolo", "Etichette formato medio", "Etichette formato grande"};
     int i = 0;
     for (const char *name : {"btnStampa_P", "btnStampa_M", "btnStampa_G"}) {
-        auto *b = control<QPushButton>(m, name);
+        auto *b = find<QPushButton>(m, name);
         QCOMPARE(b->text(), QString::fromLatin1(texts[i++]));
         QCOMPARE(b->font().family(), QStringLiteral("Verdana"));
         QCOMPARE(b->font().pixelSize(), 14);
@@ -136,7 +127,7 @@ void TstSizeMenu::design()
     QCOMPARE(buttons[1].left() - buttons[0].right(), buttons[2].left() - buttons[1].right());
 
     QLabel *memory = m->lblMemory();
-    QCOMPARE(memory, control<QLabel>(m, "lblMemory"));
+    QCOMPARE(memory, find<QLabel>(m, "lblMemory"));
     QVERIFY(memory->isHidden());
     QCOMPARE(memory->text(), QStringLiteral("avvio"));
 }
@@ -222,7 +213,7 @@ void TstSizeMenu::routeWordNeverOutlastsAClosing()
     click(frmMenuStampa, "btnStampa_P");
     QCOMPARE(visibleWindows(), QList<QWidget *>{frmEtichette_P});
     QVERIFY(frmEtichette_P->slotLabel(QStringLiteral("titNome_C"))->text().isEmpty());
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstSizeMenu::helpOpensTheLabelPrintingTopic()
