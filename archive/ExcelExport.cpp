@@ -48,16 +48,42 @@ const char kHeaderCell[] = "<td style=\"text-align: left; font-weight: bold;\" w
 const char kNoteHeaderCell[] = "<td style=\"text-align: left; font-weight: bold;\" width=300>";
 const char kCell[] = "<td style=\"text-align: left;\">";
 
-// Written to the file a megabyte at a time.
-constexpr qsizetype kChunk = 1 << 20;
+// '<' and '>' differ in one bit.
+bool isAngle(char c)
+{
+    return (c | 2) == '>';
+}
 
-// The file's bytes, built in a buffer of its own and handed to the file a
-// chunk at a time: the export of a large archive is tens of megabytes.
+// Whether any byte is '&', '<' or '>', eight bytes at a time: few cells have one.
+bool hasMarkup(const char *p, qsizetype n)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 highs = 0x8080808080808080ULL;
+    const auto hasZeroByte = [](quint64 v) { return ((v - ones) & ~v & highs) != 0; };
+    qsizetype i = 0;
+    for (; i + 8 <= n; i += 8) {
+        quint64 v;
+        std::memcpy(&v, p + i, 8);
+        if (hasZeroByte(v ^ (ones * '&')) || hasZeroByte((v | (ones * 2)) ^ (ones * '>')))
+            return true;
+    }
+    for (; i < n; ++i) {
+        if (p[i] == '&' || isAngle(p[i]))
+            return true;
+    }
+    return false;
+}
+
+// Handed to the file two megabytes at a time.
+constexpr qsizetype kBuffer = 2 << 20;
+
+// The file's bytes, built in a buffer of its own and handed to the file
+// whenever it is full: the export of a large archive is tens of megabytes.
 class Writer
 {
 public:
     explicit Writer(ReplacingFile &file)
-        : m_file(file), m_buffer(2 * kChunk, Qt::Uninitialized)
+        : m_file(file), m_buffer(kBuffer, Qt::Uninitialized)
     {
     }
 
@@ -76,17 +102,14 @@ public:
         s = Text::trimmed(s);
         char *begin = room(s.size());
         const qsizetype n = Text::toCp1252(s, begin);
-        // Branch-free, so that the common case (no entity) runs at memory speed: '<' and '>' differ in one bit.
-        qsizetype extra = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            const unsigned char c = begin[i];
-            extra += (c == '&') * 4 + ((c | 2) == '>') * 3;
-        }
-        if (extra == 0) {
+        if (!hasMarkup(begin, n)) {
             m_used += n;
             return;
         }
-        // Rare: the entities make the text longer; expand it in place from the end.
+        qsizetype extra = 0;
+        for (qsizetype i = 0; i < n; ++i)
+            extra += begin[i] == '&' ? 4 : isAngle(begin[i]) ? 3 : 0;
+        // Rare: written again from a copy, longer by its entities.
         const QByteArray plain(begin, n);
         char *p = room(n + extra);
         for (const char c : plain) {
@@ -111,7 +134,7 @@ public:
     }
 
 private:
-    // Room for `bytes` more at the end of what is built, handing a full chunk to the file first.
+    // Room for `bytes` more after what is built, handing the full buffer to the file first.
     char *room(qsizetype bytes)
     {
         if (m_used + bytes > m_buffer.size()) {

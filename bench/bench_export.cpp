@@ -80,10 +80,11 @@ bool run(int cards, QTextStream &out)
     AppPaths::overrideExeFolder(dir.path());
     ScriptedMessages messages;
 
-    // The grid: the window opened three times, the best kept.
+    // The grid: the window opened three times; the first opening and the best are shown.
     QElapsedTimer t;
     qint64 filledNs = -1;
     qint64 shownNs = -1;
+    qint64 firstShownNs = -1;
     const auto best = [](qint64 &kept, qint64 ns) { kept = kept < 0 ? ns : qMin(kept, ns); };
     for (int i = 0; i < 3; ++i) {
         t.restart();
@@ -92,6 +93,8 @@ bool run(int cards, QTextStream &out)
         best(filledNs, t.nsecsElapsed());
         const QPixmap shot = w.grab(); // paints the window with the grid's first rows
         best(shownNs, t.nsecsElapsed());
+        if (i == 0)
+            firstShownNs = shownNs;
         if (w.grdRecords()->rowCount() != cards || shot.isNull())
             return false;
     }
@@ -120,8 +123,10 @@ bool run(int cards, QTextStream &out)
 
     out << cards << " cards (" << QString::number(double(bytes) / 1e6, 'f', 1) << " MB of export)\n";
     out << QStringLiteral("  grid filled:                     %1 ms\n").arg(ms(filledNs), 9, 'f', 1);
-    out << QStringLiteral("  grid filled and shown:           %1 ms   (target: 100,000 cards within 1000 ms)\n")
-               .arg(ms(shownNs), 9, 'f', 1);
+    out << QStringLiteral("  grid filled and shown:           %1 ms   first opening %2 ms"
+                          "   (target: 100,000 cards within 1000 ms)\n")
+               .arg(ms(shownNs), 9, 'f', 1)
+               .arg(ms(firstShownNs), 0, 'f', 1);
     out << QStringLiteral("  plain write of the same bytes:   %1 ms   (the floor)\n").arg(ms(plainNs), 9, 'f', 1);
     out << QStringLiteral("  ... synced to disk, as the export is: %1 ms\n").arg(ms(syncedNs), 4, 'f', 1);
     out << QStringLiteral("  export written and put in place: %1 ms   %2 x the plain write, %3 x the synced one"

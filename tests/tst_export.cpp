@@ -485,6 +485,7 @@ void TstExport::typedCellsAreExportedNotSaved()
 
 void TstExport::escapingAndCodePage()
 {
+    writeAll(ArchiveFiles::recordFile(), QByteArray(12 * TScheda::Size, '\0')); // twelve empty cards
     open();
     struct Case { const char16_t *typed; QByteArray written; };
     const Case cases[] = {
@@ -492,6 +493,8 @@ void TstExport::escapingAndCodePage()
         {u"<td>x</td>", "&lt;td&gt;x&lt;/td&gt;"},
         {u"\"virgolette\" e 'apici'", "\"virgolette\" e 'apici'"},
         {u"&amp;", "&amp;amp;"},
+        {u"Sale & pepe nero macinato", "Sale &amp; pepe nero macinato"},
+        {u"12345678 > 9", "12345678 &gt; 9"},
         {u"Perché è così", "Perch\xE9 \xE8 cos\xEC"},
         {u"€ œ Ÿ", "\x80 \x9C \x9F"},
         {u"漢字", "??"},
@@ -501,7 +504,7 @@ void TstExport::escapingAndCodePage()
     // Into the editable columns of the first rows, as typed.
     int r = 0;
     for (const Case &c : cases)
-        grid()->model()->setData(grid()->model()->index(r++, 4), QString::fromUtf16(c.typed));
+        QVERIFY(grid()->model()->setData(grid()->model()->index(r++, 4), QString::fromUtf16(c.typed)));
     clickExport({Button::Yes, Button::No});
     const QByteArray bytes = readAll(exportPath());
     r = 0;
