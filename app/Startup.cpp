@@ -7,6 +7,7 @@
 #include "app/TfrmPassword.h"
 #include "app/TfrmSplash.h"
 #include "archive/TfrmArchivioDati.h"
+#include "archive/TfrmExpEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
 #include "sheets/TfrmEtichette.h"
@@ -42,6 +43,7 @@ std::vector<WindowSlot> windowOrder()
         slot(frmSplash),
         slot(frmArchivioDati),
         slot(frmWebCam),
+        slot(frmExpEtichette),
         slot(frmMenuStampa),
         slot(frmEtichette_G),
         slot(frmEtichette_M),

@@ -5,6 +5,7 @@
 #include "archive/ArchiveFiles.h"
 #include "archive/CardFile.h"
 #include "archive/PhotoSaveDialog.h"
+#include "archive/TfrmExpEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Controls.h"
 #include "platform/EditBox.h"
@@ -454,6 +455,8 @@ void TfrmArchivioDati::btnStampaClick()
 
 void TfrmArchivioDati::btnEsportaClick()
 {
+    const auto exporter = std::make_unique<TfrmExpEtichette>(this);
+    exporter->showModal();
 }
 
 void TfrmArchivioDati::btnGuidaClick()
