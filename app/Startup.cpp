@@ -57,10 +57,11 @@ std::vector<Form *> g_created;
 
 namespace Startup {
 
-void createWindows()
+void createWindows(std::size_t count)
 {
-    for (const WindowSlot &s : windowOrder())
-        g_created.push_back(s.create());
+    const std::vector<WindowSlot> order = windowOrder();
+    for (std::size_t i = 0; i < order.size() && i < count; ++i)
+        g_created.push_back(order[i].create());
 }
 
 Form *mainWindow()
@@ -83,13 +84,13 @@ void destroyWindows()
         s.clear();
 }
 
-int run(int &argc, char **argv)
+int run(int &argc, char **argv, std::size_t windowCount)
 {
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Etichette"));
     // The program ends only through its own exit commands.
     app.setQuitOnLastWindowClosed(false);
-    createWindows();
+    createWindows(windowCount);
     mainWindow()->show();
     const int rc = app.exec();
     destroyWindows();

@@ -53,6 +53,7 @@ private slots:
     void routing();
     void routeWordNeverOutlastsAClosing();
     void helpOpensTheLabelPrintingTopic();
+    void artworkIsDrawnOnceAndShared();
 };
 
 void TstSizeMenu::initTestCase()
@@ -233,6 +234,30 @@ void TstSizeMenu::helpOpensTheLabelPrintingTopic()
     // The menu stays, with its route word.
     QCOMPARE(visibleWindows(), QList<QWidget *>{frmMenuStampa});
     QCOMPARE(frmMenuStampa->lblMemory()->text(), QStringLiteral("avvio"));
+}
+
+void TstSizeMenu::artworkIsDrawnOnceAndShared()
+{
+    // The same picture in several windows, even under different names, is one drawing.
+    auto bits = [](QWidget *window, const char *name) { return find<ImageBox>(window, name)->bitmap().constBits(); };
+    QVERIFY(bits(frmMenuStampa, "imgGuida"));
+    QCOMPARE(bits(frmEtichette_G, "imgGuida"), bits(frmMenuStampa, "imgGuida"));
+    QCOMPARE(bits(frmEtichette_P, "imgEsci"), bits(frmMenuStampa, "imgEsci"));
+    QCOMPARE(bits(frmMenuStampa, "imgStampaEtichette"), bits(frmAvvio, "imgStampaEtichette"));
+    QCOMPARE(bits(frmEtichette_M, "icoEtichetta09"), bits(frmEtichette_P, "icoEtichetta01"));
+    QCOMPARE(frmEtichette_M->imgBianco()->bitmap().constBits(), frmEtichette_P->imgBianco()->bitmap().constBits());
+    // One drawing per size: the large outline and eraser are drawn apart.
+    QCOMPARE(find<ImageBox>(frmEtichette_G, "icoEtichetta01")->bitmap().size(), QSize(218, 284));
+    QCOMPARE(find<ImageBox>(frmEtichette_P, "icoEtichetta01")->bitmap().size(), QSize(144, 188));
+    QCOMPARE(find<ImageBox>(frmEtichette_G, "icoGomma01")->bitmap().size(), QSize(76, 48));
+    QCOMPARE(find<ImageBox>(frmEtichette_M, "icoGomma01")->bitmap().size(), QSize(24, 16));
+
+    // A picture given to a box is its own: the shared drawing does not change.
+    ImageBox *outline = find<ImageBox>(frmEtichette_M, "icoEtichetta01");
+    QImage own(144, 188, QImage::Format_RGB32);
+    own.fill(Qt::red);
+    outline->setBitmap(own);
+    QCOMPARE(QColor(find<ImageBox>(frmEtichette_M, "icoEtichetta02")->bitmap().pixel(72, 100)), QColor(Qt::white));
 }
 
 QTEST_MAIN(TstSizeMenu)
