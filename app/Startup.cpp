@@ -9,6 +9,7 @@
 #include "archive/TfrmArchivioDati.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
+#include "reports/TfrmReportDialog.h"
 #include "sheets/TfrmEtichette.h"
 #include "sheets/TfrmMenuStampa.h"
 
@@ -42,10 +43,18 @@ std::vector<WindowSlot> windowOrder()
         slot(frmSplash),
         slot(frmArchivioDati),
         slot(frmWebCam),
+        slot(frmAnteprimaAna),
+        slot(frmStampaAna),
         slot(frmMenuStampa),
         slot(frmEtichette_G),
+        slot(frmAnteprima_G),
+        slot(frmStampa_G),
         slot(frmEtichette_M),
+        slot(frmAnteprima_M),
+        slot(frmStampa_M),
         slot(frmEtichette_P),
+        slot(frmAnteprima_P),
+        slot(frmStampa_P),
     };
 }
 
