@@ -3,13 +3,13 @@
 // pages prepared, and to the first preview page painted, beside the engine's
 // own fill-and-prepare of the same sheet (as bench_report measures it) and the
 // floor: one plain copy of the twelve photos' bytes.
+#include "bench/SmallSheet.h"
 #include "platform/FormatSettings.h"
 #include "platform/ImageBox.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/SystemReportOutput.h"
 #include "platform/testing/TestFolder.h"
 #include "reports/TfrmReportDialog.h"
-#include "reports/templates/SheetTemplate.h"
 #include "sheets/TfrmEtichette.h"
 
 #include <QApplication>
@@ -28,23 +28,6 @@
 namespace {
 
 constexpr int Runs = 10;
-
-QImage photo(int n)
-{
-    QImage img(366, 274, QImage::Format_RGB32);
-    QPainter p(&img);
-    QLinearGradient g(0, 0, 366, 274);
-    g.setColorAt(0, QColor::fromHsv((n * 30) % 360, 200, 230));
-    g.setColorAt(1, QColor::fromHsv((n * 30 + 120) % 360, 200, 120));
-    p.fillRect(img.rect(), g);
-    p.drawText(img.rect(), Qt::AlignCenter, QStringLiteral("Foto %1").arg(n));
-    return img;
-}
-
-QString row(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
 
 // Records when the pages reach the output, and lets the real output show them.
 class TimedOutput : public ReportOutput
@@ -113,17 +96,17 @@ int main(int argc, char **argv)
     FormatSettings::applyProgramDefaults();
 
     // The composer as the card picker leaves it: twelve cards with photos.
-    std::vector<QImage> photos;
+    const std::vector<QImage> photos = SmallSheet::photos();
     frmEtichette_P = new TfrmEtichette_P();
     const QString letters = labelSize(LabelSize::P).slotLetters();
     for (qsizetype i = 0; i < letters.size(); ++i) {
         const QString end = QStringLiteral("_") + letters.at(i);
-        photos.push_back(photo(int(i)));
-        frmEtichette_P->slotPicture(letters.at(i))->setBitmap(photos.back());
-        frmEtichette_P->slotLabel(QStringLiteral("titNome") + end)->setText(QStringLiteral("Articolo %1").arg(i));
+        frmEtichette_P->slotPicture(letters.at(i))->setBitmap(photos[size_t(i)]);
+        frmEtichette_P->slotLabel(QStringLiteral("titNome") + end)->setText(SmallSheet::name(i));
         for (int n = 1; n <= 8; ++n) {
-            frmEtichette_P->slotLabel(QStringLiteral("titTitolo") + row(n) + end)->setText(QStringLiteral("Titolo %1").arg(n));
-            frmEtichette_P->slotLabel(QStringLiteral("titValore") + row(n) + end)->setText(QStringLiteral("%1,00").arg(n));
+            const QString row = SmallSheet::row(n);
+            frmEtichette_P->slotLabel(QStringLiteral("titTitolo") + row + end)->setText(SmallSheet::title(n));
+            frmEtichette_P->slotLabel(QStringLiteral("titValore") + row + end)->setText(SmallSheet::value(n));
         }
     }
 
@@ -140,18 +123,7 @@ int main(int argc, char **argv)
 
         // The engine alone, as bench_report fills and prepares the sheet.
         t.restart();
-        std::unique_ptr<Report> r = SheetTemplate::create(LabelSize::P);
-        r->setOrientation(ReportOrientation::Portrait);
-        for (qsizetype i = 0; i < letters.size(); ++i) {
-            const QString end = QStringLiteral("_") + letters.at(i);
-            r->findPicture(QStringLiteral("imgProdotto") + end)->setPicture(photos[size_t(i)]);
-            r->findMemo(QStringLiteral("titNome") + end)->setText(QStringLiteral("Articolo %1").arg(i));
-            for (int n = 1; n <= 8; ++n) {
-                r->findMemo(QStringLiteral("titTitolo") + row(n) + end)->setText(QStringLiteral("Titolo %1").arg(n));
-                r->findMemo(QStringLiteral("titValore") + row(n) + end)->setText(QStringLiteral("%1,00").arg(n));
-            }
-        }
-        r->findMemo(QStringLiteral("txtCalce"))->setText(QStringLiteral("Stampa eseguita in data 01/01/2024 alle ore 12:00:00"));
+        std::unique_ptr<Report> r = SmallSheet::filled(photos);
         r->prepare();
         engineMs += ms(t.nsecsElapsed());
 
