@@ -10,6 +10,7 @@
 #include "archive/TfrmExpEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
+#include "reports/TfrmReportDialog.h"
 #include "sheets/TfrmEtichette.h"
 #include "sheets/TfrmMenuStampa.h"
 
@@ -44,10 +45,18 @@ std::vector<WindowSlot> windowOrder()
         slot(frmArchivioDati),
         slot(frmWebCam),
         slot(frmExpEtichette),
+        slot(frmAnteprimaAna),
+        slot(frmStampaAna),
         slot(frmMenuStampa),
         slot(frmEtichette_G),
+        slot(frmAnteprima_G),
+        slot(frmStampa_G),
         slot(frmEtichette_M),
+        slot(frmAnteprima_M),
+        slot(frmStampa_M),
         slot(frmEtichette_P),
+        slot(frmAnteprima_P),
+        slot(frmStampa_P),
     };
 }
 

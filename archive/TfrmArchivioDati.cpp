@@ -17,6 +17,7 @@
 #include "platform/Shape.h"
 #include "platform/StatusHints.h"
 #include "platform/Text.h"
+#include "reports/TfrmReportDialog.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -447,10 +448,14 @@ void TfrmArchivioDati::btnTrovaClick()
 
 void TfrmArchivioDati::btnAnteprimaClick()
 {
+    const auto dialog = std::make_unique<TfrmAnteprimaAna>(this);
+    dialog->showModal();
 }
 
 void TfrmArchivioDati::btnStampaClick()
 {
+    const auto dialog = std::make_unique<TfrmStampaAna>(this);
+    dialog->showModal();
 }
 
 void TfrmArchivioDati::btnEsportaClick()

@@ -7,6 +7,7 @@
 #include "platform/ImageBox.h"
 #include "platform/LineLabel.h"
 #include "platform/Shape.h"
+#include "reports/TfrmReportDialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,15 +58,14 @@ const PickerOpener kOpenPicker = nullptr;
 struct ReportDialogs
 {
     LabelSize size;
-    DialogOpener preview; // openDialog<TfrmAnteprima_X>
-    DialogOpener print;   // openDialog<TfrmStampa_X>
+    DialogOpener preview;
+    DialogOpener print;
 };
 
-// Filled in as the report dialogs join the program.
 const ReportDialogs kReportDialogs[] = {
-    {LabelSize::G, nullptr, nullptr},
-    {LabelSize::M, nullptr, nullptr},
-    {LabelSize::P, nullptr, nullptr},
+    {LabelSize::G, openDialog<TfrmAnteprima_G>, openDialog<TfrmStampa_G>},
+    {LabelSize::M, openDialog<TfrmAnteprima_M>, openDialog<TfrmStampa_M>},
+    {LabelSize::P, openDialog<TfrmAnteprima_P>, openDialog<TfrmStampa_P>},
 };
 
 const ReportDialogs &reportDialogs(LabelSize size)

@@ -554,6 +554,34 @@ private slots:
                                 [](QPrintDialog *dialog) { dialog->reject(); });
         QVERIFY(!printed);
     }
+
+    void printTargets_data()
+    {
+        QTest::addColumn<bool>("toFile");
+        QTest::addColumn<QString>("name"); // file or printer
+        QTest::addColumn<QString>("message");
+        const QString notPrinted = QStringLiteral(" La stampa non è stata eseguita.");
+        QTest::newRow("PDF file") << true << "/tmp/foglio.pdf" << QString();
+        QTest::newRow("PDF without a file") << true << "" << "Attenzione: non è stato scelto il file in cui stampare." + notPrinted;
+        QTest::newRow("offered printer") << false << "Ufficio" << QString();
+        // What the dialog leaves when the print system does not answer.
+        QTest::newRow("no printer")
+            << false << " " << "Attenzione: non è stata scelta nessuna stampante oppure il sistema di stampa non risponde." + notPrinted;
+        QTest::newRow("unknown printer")
+            << false << "Magazzino" << "Attenzione: la stampante \"Magazzino\" non è raggiungibile." + notPrinted;
+    }
+
+    void printTargets()
+    {
+        QFETCH(bool, toFile);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        SystemReportOutput::Target target;
+        target.toFile = toFile;
+        (toFile ? target.fileName : target.printerName) = name;
+        QCOMPARE(SystemReportOutput::targetProblem(target, {QStringLiteral("Ufficio"), QStringLiteral("Reparto")}), message);
+    }
+
 };
 
 QTEST_MAIN(TestReportEngine)

@@ -107,8 +107,9 @@ void TstStartup::creationOrder()
     for (Form *f : Startup::createdWindows())
         names << f->objectName();
     QCOMPARE(names, (QStringList{"frmPassword", "frmAvvio", "frmCambiaPassword", "frmGuida", "frmInfo", "frmSplash",
-                                 "frmArchivioDati", "frmWebCam", "frmExpEtichette", "frmMenuStampa",
-                                 "frmEtichette_G", "frmEtichette_M", "frmEtichette_P"}));
+                                 "frmArchivioDati", "frmWebCam", "frmExpEtichette", "frmAnteprimaAna", "frmStampaAna",
+                                 "frmMenuStampa", "frmEtichette_G", "frmAnteprima_G", "frmStampa_G", "frmEtichette_M",
+                                 "frmAnteprima_M", "frmStampa_M", "frmEtichette_P", "frmAnteprima_P", "frmStampa_P"}));
     QCOMPARE(Startup::mainWindow()->objectName(), QStringLiteral("frmPassword"));
     QCOMPARE(Startup::createdWindows().at(1), static_cast<Form *>(frmAvvio));
     QCOMPARE(Startup::createdWindows().at(6), static_cast<Form *>(frmArchivioDati));
