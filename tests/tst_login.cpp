@@ -237,6 +237,13 @@ void TstLogin::unreadableStoredValueIsAReadError_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("non-hex pair") << QByteArray("[Accesso]\nValore=B041ZZ1B\n");
     QTest::newRow("quoted value") << QByteArray("[Accesso]\nValore=\"B041A21B817155F37C1740D37687\"\n");
+    // The right value beside a code unit beyond U+10FFFF, which no rewrite could give back.
+    QByteArray utf32("\xFF\xFE\x00\x00", 4);
+    for (char c : QByteArray("[Accesso]\nValore=") + TCrypt::Encripta(QStringLiteral("BROLVIMASTEPUR")).toLatin1() + "\nNota=")
+        utf32 += QByteArray(1, c) + QByteArray(3, '\0');
+    utf32 += QByteArray("\x00\x00\x11\x00\n\x00\x00\x00", 8);
+    QTest::newRow("UTF-32 beyond U+10FFFF") << utf32;
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("\x01\x02\x80\x81garbage\r\n\x00\xFF[\n]=\n", 20);
 }
 
 void TstLogin::unreadableStoredValueIsAReadError()
@@ -573,7 +580,7 @@ void TstLogin::badFileIsAWrongPasswordAndStaysAsItIs_data()
 {
     const QByteArray value = TCrypt::Encripta(QStringLiteral("BROLVIMASTEPUR")).toLatin1();
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("garbage") << QByteArray("\x01\x02\x80\x81garbage\r\n\x00\xFF[\n]=\n", 20);
+    QTest::newRow("garbage") << QByteArray("\x01\x02\x7F\x1Bgarbage\r\n\x00\x7F[\n]=\n", 20);
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("no section") << QByteArray("Valore=") + value + "\n";
     QTest::newRow("other section") << QByteArray("[Altro]\nValore=") + value + "\n";
