@@ -16,9 +16,11 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <sys/resource.h>
@@ -88,6 +90,7 @@ private slots:
     void badFileIsAWrongPasswordAndStaysAsItIs_data();
     void badFileIsAWrongPasswordAndStaysAsItIs();
     void unreadableFileIsAReadError();
+    void passwordsDoNotStayInTheMemoryLabels();
 
 private:
     void restart();
@@ -629,6 +632,47 @@ void TstLogin::unreadableFileIsAReadError()
     QVERIFY(frmCambiaPassword->isVisible());
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(QDir(path).isEmpty());
+}
+
+void TstLogin::passwordsDoNotStayInTheMemoryLabels()
+{
+    // The hidden labels, readable by any accessibility client, whenever a
+    // message is up and after every attempt.
+    const auto memories = [] {
+        return QStringList{frmPassword->lblMemory()->text(), child<QLabel>(frmCambiaPassword, "lblMemory")->text()};
+    };
+    struct Watch : Messages::Presenter
+    {
+        Messages::Presenter *answers = nullptr;
+        std::function<QStringList()> memories;
+        QStringList held;
+        Messages::Button present(const Messages::Request &request) override
+        {
+            held += memories();
+            return answers->present(request);
+        }
+    } watch;
+    watch.answers = m_messages.get();
+    watch.memories = memories;
+    Messages::setPresenter(&watch);
+    const auto restore = qScopeGuard([this] { Messages::setPresenter(m_messages.get()); });
+    const QStringList empty{QString(), QString()};
+
+    login(QStringLiteral("sbagliata"));
+    QCOMPARE(memories(), empty);
+    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    change(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(memories(), empty);
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("NUOVA"));
+    QCOMPARE(memories(), empty);
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(memories(), empty);
+    login(QStringLiteral("nuova"));
+    QCOMPARE(memories(), empty);
+
+    QVERIFY(frmAvvio->isVisible());
+    QCOMPARE(m_messages->texts(), (QStringList{kWrong, kOldWrong, kNotConfirmed, kDone}));
+    QCOMPARE(watch.held, QStringList(8, QString()));
 }
 
 QTEST_MAIN(TstLogin)
