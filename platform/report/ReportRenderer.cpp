@@ -103,7 +103,14 @@ void drawPicture(QPainter &p, const DeviceMap &map, const ReportPicture &picture
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (img.hasAlphaChannel()) // the object is opaque: nothing shows through
         p.fillRect(target, Qt::white);
-    p.drawImage(target, img);
+    // Drawn smaller than it is (on screen, mostly), a picture is averaged
+    // down first: picked pixel by pixel, the outline's one-pixel lines would
+    // drop out here and there.
+    const QSize device = p.worldTransform().mapRect(target).size().toSize();
+    if (device.width() < img.width() && device.height() < img.height() && !device.isEmpty())
+        p.drawImage(target, img.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    else
+        p.drawImage(target, img);
     p.restore();
 }
 
