@@ -21,6 +21,7 @@
 #include <QPushButton>
 
 #include <QBuffer>
+#include <QPainter>
 #include <QtTest>
 
 namespace {
@@ -258,6 +259,24 @@ private slots:
         QCOMPARE(ink(img, QRectF(100, 0, 40, 40)), 0);
         QCOMPARE(at(img, 120, 20), QColor(Qt::white));
         QCOMPARE(at(img, 160, 10), QColor(Qt::white)); // opaque: the shape below does not show
+    }
+
+    void picturesDrawnSmallerKeepTheirThinLines()
+    {
+        // A one-pixel frame drawn at a fifth of its size, as the label outline
+        // is in the preview: no stretch of it may drop out.
+        QImage frame(500, 500, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        QPainter(&frame).drawRect(0, 0, 499, 499);
+        Report r(QStringLiteral("Prova"));
+        r.reportPage().add<ReportPicture>(QStringLiteral("frame"), QRectF(0, 0, 50, 50), frame);
+        r.prepare();
+        const QImage img = ReportRenderer::renderImage(r.preparedPages().front(), 2 * 25.4); // 2 dots per mm: 1:5
+        const int left = int(Margin * 2), right = left + 99;
+        for (int y = left + 2; y < right - 2; ++y) {
+            QVERIFY2(qGray(img.pixel(left, y)) < 230, qPrintable(QString::number(y)));
+            QVERIFY2(qGray(img.pixel(right, y)) < 230, qPrintable(QString::number(y)));
+        }
     }
 
     void shapesAndLines()
