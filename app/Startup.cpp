@@ -7,6 +7,7 @@
 #include "app/TfrmPassword.h"
 #include "app/TfrmSplash.h"
 #include "archive/TfrmArchivioDati.h"
+#include "archive/TfrmTrovaEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
 
@@ -40,6 +41,7 @@ std::vector<WindowSlot> windowOrder()
         slot(frmSplash),
         slot(frmArchivioDati),
         slot(frmWebCam),
+        slot(frmTrovaEtichette),
     };
 }
 

@@ -5,6 +5,7 @@
 #include "archive/ArchiveFiles.h"
 #include "archive/CardFile.h"
 #include "archive/PhotoSaveDialog.h"
+#include "archive/TfrmTrovaEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Controls.h"
 #include "platform/EditBox.h"
@@ -442,6 +443,9 @@ void TfrmArchivioDati::btnAcquisisciFotoClick()
 
 void TfrmArchivioDati::btnTrovaClick()
 {
+    const auto search = std::make_unique<TfrmTrovaEtichette>(this);
+    search->lblMemory()->setText(QStringLiteral("archiviodati"));
+    search->showModal();
 }
 
 void TfrmArchivioDati::btnAnteprimaClick()

@@ -42,6 +42,17 @@ QString trim(const QString &s)
     return s.mid(begin, end - begin);
 }
 
+QStringView trim(QStringView s)
+{
+    qsizetype begin = 0;
+    qsizetype end = s.size();
+    while (begin < end && s.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && s.at(end - 1).unicode() <= 32)
+        --end;
+    return s.sliced(begin, end - begin);
+}
+
 QString upperAscii(const QString &s)
 {
     QString r = s;
@@ -75,6 +86,16 @@ QByteArray toCp1252(const QString &s)
 QString fromCp1252(const QByteArray &bytes)
 {
     return fromCp1252(bytes.constData(), bytes.size());
+}
+
+QChar fromCp1252(char byte)
+{
+    const auto u = static_cast<unsigned char>(byte);
+    if (u < 0x80 || u > 0x9F)
+        return QChar(u);
+    // Undefined bytes map to the C1 control of the same value, as the system's converter does.
+    const char16_t m = kHigh[u - 0x80];
+    return QChar(m ? m : u);
 }
 
 QString fromCp1252(const char *bytes, qsizetype size)

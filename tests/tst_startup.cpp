@@ -112,7 +112,7 @@ void TstStartup::creationOrder()
     for (Form *f : Startup::createdWindows())
         names << f->objectName();
     QCOMPARE(names, (QStringList{"frmPassword", "frmAvvio", "frmCambiaPassword", "frmGuida", "frmInfo", "frmSplash",
-                                 "frmArchivioDati", "frmWebCam"}));
+                                 "frmArchivioDati", "frmWebCam", "frmTrovaEtichette"}));
     QCOMPARE(Startup::mainWindow()->objectName(), QStringLiteral("frmPassword"));
     QCOMPARE(Startup::createdWindows().at(1), static_cast<Form *>(frmAvvio));
     QCOMPARE(Startup::createdWindows().at(6), static_cast<Form *>(frmArchivioDati));
