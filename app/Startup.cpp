@@ -7,9 +7,13 @@
 #include "app/TfrmPassword.h"
 #include "app/TfrmSplash.h"
 #include "archive/TfrmArchivioDati.h"
+#include "archive/TfrmExpEtichette.h"
 #include "archive/TfrmTrovaEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
+#include "reports/TfrmReportDialog.h"
+#include "sheets/TfrmEtichette.h"
+#include "sheets/TfrmMenuStampa.h"
 
 #include <functional>
 #include <vector>
@@ -42,6 +46,19 @@ std::vector<WindowSlot> windowOrder()
         slot(frmArchivioDati),
         slot(frmWebCam),
         slot(frmTrovaEtichette),
+        slot(frmExpEtichette),
+        slot(frmAnteprimaAna),
+        slot(frmStampaAna),
+        slot(frmMenuStampa),
+        slot(frmEtichette_G),
+        slot(frmAnteprima_G),
+        slot(frmStampa_G),
+        slot(frmEtichette_M),
+        slot(frmAnteprima_M),
+        slot(frmStampa_M),
+        slot(frmEtichette_P),
+        slot(frmAnteprima_P),
+        slot(frmStampa_P),
     };
 }
 
@@ -51,10 +68,11 @@ std::vector<Form *> g_created;
 
 namespace Startup {
 
-void createWindows()
+void createWindows(std::size_t count)
 {
-    for (const WindowSlot &s : windowOrder())
-        g_created.push_back(s.create());
+    const std::vector<WindowSlot> order = windowOrder();
+    for (std::size_t i = 0; i < order.size() && i < count; ++i)
+        g_created.push_back(order[i].create());
 }
 
 Form *mainWindow()
@@ -77,13 +95,13 @@ void destroyWindows()
         s.clear();
 }
 
-int run(int &argc, char **argv)
+int run(int &argc, char **argv, std::size_t windowCount)
 {
     Application app(argc, argv);
     app.setApplicationName(QStringLiteral("Etichette"));
     // The program ends only through its own exit commands.
     app.setQuitOnLastWindowClosed(false);
-    createWindows();
+    createWindows(windowCount);
     mainWindow()->show();
     const int rc = app.exec();
     destroyWindows();

@@ -10,6 +10,7 @@
 #include "platform/Handler.h"
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
+#include "sheets/TfrmMenuStampa.h"
 
 #include <QCoreApplication>
 
@@ -84,7 +85,8 @@ void TfrmAvvio::imgArchivioDatiClick()
 
 void TfrmAvvio::imgStampaEtichetteClick()
 {
-    // Shows the sheet size menu and hides the main menu once that window exists.
+    frmMenuStampa->show();
+    frmAvvio->hide();
 }
 
 void TfrmAvvio::imgInfoClick()

@@ -116,7 +116,7 @@ bool ResultLine::equals(const TScheda &card, QStringView trimmedText)
         if (i >= trimmedText.size() || decoded(name[size_t(i)]) != trimmedText[i])
             return false;
     }
-    return Text::trim(build(card)) == trimmedText;
+    return Text::trimmed(build(card)) == trimmedText;
 }
 
 SearchCriteria::SearchCriteria(const QList<Criterion> &criteria)

@@ -43,6 +43,13 @@ QString TScheda::rawText(Field f) const
 
 QString TScheda::text(Field f) const
 {
+    QString out;
+    appendText(f, out);
+    return out;
+}
+
+void TScheda::appendText(Field f, QString &out) const
+{
     // Trimmed before decoding: the characters up to the blank are single
     // bytes of the same value in the code page, and no other byte decodes to one.
     const int off = offset(f);
@@ -52,7 +59,7 @@ QString TScheda::text(Field f) const
         ++begin;
     while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
         --end;
-    return Text::fromCp1252(begin, end - begin);
+    Text::appendFromCp1252(out, QByteArrayView(begin, end - begin));
 }
 
 void TScheda::setText(Field f, const QString &text)

@@ -31,6 +31,8 @@ public:
     QString rawText(Field f) const;
     // Decoded text, trimmed at both ends: what readers show.
     QString text(Field f) const;
+    // The same, appended to `out` (scans that build long texts).
+    void appendText(Field f, QString &out) const;
     // Trims, converts to the code page and cuts to the width, as the save does.
     void setText(Field f, const QString &text);
 

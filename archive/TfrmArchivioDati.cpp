@@ -5,6 +5,7 @@
 #include "archive/ArchiveFiles.h"
 #include "archive/CardFile.h"
 #include "archive/PhotoSaveDialog.h"
+#include "archive/TfrmExpEtichette.h"
 #include "archive/TfrmTrovaEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Controls.h"
@@ -17,6 +18,7 @@
 #include "platform/Shape.h"
 #include "platform/StatusHints.h"
 #include "platform/Text.h"
+#include "reports/TfrmReportDialog.h"
 
 #include <QLabel>
 #include <QShowEvent>
@@ -450,14 +452,20 @@ void TfrmArchivioDati::btnTrovaClick()
 
 void TfrmArchivioDati::btnAnteprimaClick()
 {
+    const auto dialog = std::make_unique<TfrmAnteprimaAna>(this);
+    dialog->showModal();
 }
 
 void TfrmArchivioDati::btnStampaClick()
 {
+    const auto dialog = std::make_unique<TfrmStampaAna>(this);
+    dialog->showModal();
 }
 
 void TfrmArchivioDati::btnEsportaClick()
 {
+    const auto exporter = std::make_unique<TfrmExpEtichette>(this);
+    exporter->showModal();
 }
 
 void TfrmArchivioDati::btnGuidaClick()

@@ -222,7 +222,7 @@ QStringList Form::unboundHandlers() const
             if (!it.key().endsWith(event))
                 continue;
             const QString control = it.key().chopped(event.size());
-            if (control != QLatin1String("Form") && !findChild<QObject *>(control))
+            if (control != QLatin1String("Form") && !findChild<QObject *>(control) && !leftOutByDesign(control))
                 unbound << it.key();
             break;
         }

@@ -57,6 +57,15 @@ protected:
     // just lets it close. Persistent windows route elsewhere here.
     virtual void FormClose() {}
 
+    // A window class that serves several designs declares the handlers of
+    // every design; a control that this instance's design leaves out, on
+    // purpose, is named here so that its handler does not count as misspelt.
+    virtual bool leftOutByDesign(const QString &control) const
+    {
+        Q_UNUSED(control);
+        return false;
+    }
+
 private:
     QColor m_top = Qt::white;
     QColor m_bottom = Qt::white;

@@ -46,9 +46,8 @@ QString runtimeTimePattern(const QString &qtPattern)
     return out.trimmed();
 }
 
-Settings systemSettings()
+Settings localeSettings(const QLocale &loc)
 {
-    const QLocale loc = QLocale::system();
     Settings s;
     const QString shortDate = loc.dateFormat(QLocale::ShortFormat);
     s.dateSeparator = firstSeparator(shortDate, u'/');
@@ -65,7 +64,7 @@ Settings systemSettings()
 
 Settings &settings()
 {
-    static Settings s = systemSettings();
+    static Settings s = localeSettings(QLocale::system());
     return s;
 }
 
@@ -86,7 +85,8 @@ QChar FormatSettings::timeSeparator() { return settings().timeSeparator; }
 QString FormatSettings::longTimeFormat() { return settings().longTimeFormat; }
 void FormatSettings::setShortDateFormat(const QString &format) { settings().shortDateFormat = format; }
 void FormatSettings::setDecimalSeparator(QChar c) { settings().decimalSeparator = c; }
-void FormatSettings::resetToSystem() { settings() = systemSettings(); }
+void FormatSettings::resetToSystem() { settings() = localeSettings(QLocale::system()); }
+void FormatSettings::resetToLocale(const QLocale &locale) { settings() = localeSettings(locale); }
 
 QString FormatSettings::dateToStr(const QDate &date)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 
@@ -21,6 +22,8 @@ public:
     static void setDecimalSeparator(QChar c);
     // Re-reads the system locale (tests use it to start from a known state).
     static void resetToSystem();
+    // The same from another locale, as if it were the system's.
+    static void resetToLocale(const QLocale &locale);
 
     static QString dateToStr(const QDate &date);
     static QString timeToStr(const QTime &time);

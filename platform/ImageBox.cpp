@@ -24,7 +24,10 @@ bool ImageBox::loadArtwork(const QString &name, const QSize &size)
     const QImage img = Images::artwork(name, size.isValid() ? size : this->size());
     if (img.isNull())
         return false;
-    setBitmap(img);
+    // Artwork is drawn once and never changed: every box showing it shares
+    // the pixels until one of them is given a picture of its own.
+    m_image = img;
+    update();
     return true;
 }
 

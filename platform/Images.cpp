@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -100,7 +101,20 @@ bool save(const QImage &image, const QString &path)
 
 QImage artwork(const QString &name, const QSize &size)
 {
-    QSvgRenderer renderer(QStringLiteral(":/assets/%1.svg").arg(name));
+    // Each picture is drawn once per size and shared by every box that shows
+    // it, whatever the name it goes by: start-up creates many windows that
+    // show the same artwork.
+    static QHash<QByteArray, QImage> drawn;
+    QFile file(QStringLiteral(":/assets/%1.svg").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray svg = file.readAll();
+    const QByteArray key = svg + '@' + QByteArray::number(size.width()) + 'x' + QByteArray::number(size.height());
+    const auto found = drawn.constFind(key);
+    if (found != drawn.constEnd())
+        return *found;
+
+    QSvgRenderer renderer(svg);
     if (!renderer.isValid())
         return {};
     const QSize s = size.isValid() ? size : renderer.defaultSize();
@@ -109,6 +123,8 @@ QImage artwork(const QString &name, const QSize &size)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     renderer.render(&p, QRectF(0, 0, s.width(), s.height()));
+    p.end();
+    drawn.insert(key, img);
     return img;
 }
 

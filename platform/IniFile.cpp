@@ -1,9 +1,9 @@
 #include "platform/IniFile.h"
 
+#include "platform/ReplacingFile.h"
 #include "platform/Text.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -158,15 +158,6 @@ QByteArray IniFile::serialize() const
 
 bool IniFile::updateFile() const
 {
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = serialize();
-    // The write may only fail when the buffer is flushed, and commit() would
-    // still rename the short file over the old one: check the flush first.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    ReplacingFile file(m_path);
+    return file.open() && file.write(serialize()) && file.commit();
 }

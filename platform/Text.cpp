@@ -33,24 +33,19 @@ namespace Text {
 
 QString trim(const QString &s)
 {
-    qsizetype begin = 0;
-    qsizetype end = s.size();
-    while (begin < end && s.at(begin).unicode() <= 32)
-        ++begin;
-    while (end > begin && s.at(end - 1).unicode() <= 32)
-        --end;
-    return s.mid(begin, end - begin);
+    const QStringView t = trimmed(s);
+    return t.size() == s.size() ? s : t.toString();
 }
 
-QStringView trim(QStringView s)
+QStringView trimmed(QStringView s)
 {
     qsizetype begin = 0;
     qsizetype end = s.size();
-    while (begin < end && s.at(begin).unicode() <= 32)
+    while (begin < end && s[begin].unicode() <= 32)
         ++begin;
-    while (end > begin && s.at(end - 1).unicode() <= 32)
+    while (end > begin && s[end - 1].unicode() <= 32)
         --end;
-    return s.sliced(begin, end - begin);
+    return s.mid(begin, end - begin);
 }
 
 QString upperAscii(const QString &s)
@@ -77,10 +72,33 @@ QByteArray toCp1252(const QString &s)
 {
     QByteArray out;
     out.reserve(s.size());
-    // Walk code points so that a character outside the BMP becomes one '?'.
-    for (char32_t c : s.toUcs4())
-        out.append(encodeChar(c));
+    appendCp1252(out, s);
     return out;
+}
+
+void appendCp1252(QByteArray &out, QStringView s)
+{
+    const qsizetype from = out.size();
+    out.resize(from + s.size());
+    out.resize(from + toCp1252(s, out.data() + from));
+}
+
+qsizetype toCp1252(QStringView s, char *out)
+{
+    char *p = out;
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c < 0x80) {
+            *p++ = static_cast<char>(c);
+            continue;
+        }
+        // A character outside the BMP (a surrogate pair) becomes one '?', as does a lone surrogate.
+        if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(s[i + 1].unicode()))
+            ++i;
+        *p++ = encodeChar(QChar::isSurrogate(c) ? U'?' : char32_t(c));
+    }
+    return p - out;
 }
 
 QString fromCp1252(const QByteArray &bytes)
@@ -100,28 +118,27 @@ QChar fromCp1252(char byte)
 
 QString fromCp1252(const char *bytes, qsizetype size)
 {
-    // Outside 0x80..0x9F the code page is Latin-1, which Qt decodes fastest.
-    bool latin1 = true;
-    for (qsizetype i = 0; i < size && latin1; ++i) {
-        const auto u = static_cast<unsigned char>(bytes[i]);
-        latin1 = u < 0x80 || u > 0x9F;
-    }
-    if (latin1)
-        return QString::fromLatin1(bytes, size);
     QString out;
-    out.reserve(size);
-    for (qsizetype i = 0; i < size; ++i) {
-        const char b = bytes[i];
+    appendFromCp1252(out, QByteArrayView(bytes, size));
+    return out;
+}
+
+void appendFromCp1252(QString &out, QByteArrayView bytes)
+{
+    const qsizetype from = out.size();
+    out.resize(from + bytes.size());
+    QChar *p = out.data() + from;
+    for (const char b : bytes) {
         const auto u = static_cast<unsigned char>(b);
         if (u >= 0x80 && u <= 0x9F) {
-            const char16_t m = kHigh[u - 0x80];
             // Undefined bytes map to the C1 control of the same value, as the system's converter does.
-            out.append(QChar(m ? m : u));
+            const char16_t m = kHigh[u - 0x80];
+            *p++ = QChar(m ? m : u);
         } else {
-            out.append(QChar(u));
+            // Elsewhere the code page is Latin-1.
+            *p++ = QChar(u);
         }
     }
-    return out;
 }
 
 } // namespace Text

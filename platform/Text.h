@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -8,7 +9,8 @@ namespace Text {
 
 // Removes every character whose code is 32 (blank) or lower at both ends.
 QString trim(const QString &s);
-QStringView trim(QStringView s);
+// The same, as a view into the text.
+QStringView trimmed(QStringView s);
 
 // Upper/lower-casing that touches only the letters a-z / A-Z.
 QString upperAscii(const QString &s);
@@ -17,8 +19,14 @@ QString lowerAscii(const QString &s);
 // Windows-1252, the 8-bit code page of an Italian locale. Characters that the
 // code page cannot represent are written as '?'.
 QByteArray toCp1252(const QString &s);
+// The same, appended to `out`: for long outputs built piece by piece.
+void appendCp1252(QByteArray &out, QStringView s);
+// The same, written at `out`, which has room for s.size() bytes; returns the bytes written.
+qsizetype toCp1252(QStringView s, char *out);
 QString fromCp1252(const QByteArray &bytes);
 QString fromCp1252(const char *bytes, qsizetype size);
+// The same, appended to `out`.
+void appendFromCp1252(QString &out, QByteArrayView bytes);
 // One byte of the code page.
 QChar fromCp1252(char byte);
 

@@ -8,24 +8,19 @@
 #include "platform/Images.h"
 #include "platform/RecordFile.h"
 #include "platform/Shape.h"
-#include "platform/testing/ScriptedFileDialogs.h"
-#include "platform/testing/ScriptedMessages.h"
-#include "platform/testing/TestFolder.h"
 #include "tests/support/RecordFixtures.h"
-#include "tests/support/StartupFixture.h"
 #include "tests/support/TestImages.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSignalBlocker>
 #include <QTest>
-
-#include <memory>
 
 using Messages::Type;
 
@@ -50,30 +45,6 @@ QLabel *preview(TScheda::Field f)
     return frmArchivioDati->findChild<QLabel *>(QStringLiteral("tit") + TScheda::name(f));
 }
 
-QWidget *control(const QString &name)
-{
-    auto *w = frmArchivioDati->findChild<QWidget *>(name);
-    if (!w)
-        qWarning("no control %s", qPrintable(name));
-    return w;
-}
-
-void click(const QString &name)
-{
-    QWidget *w = control(name);
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
-// Moves the mouse over a control (mouse tracking is on for the window's controls).
-void hover(QWidget *w, QPointF pos = {})
-{
-    if (pos.isNull())
-        pos = QPointF(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent move(QEvent::MouseMove, pos, w->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
-}
-
 void writeCards(int count)
 {
     writeAll(ArchiveFiles::recordFile(), cards(count));
@@ -84,12 +55,6 @@ TScheda recordAt(int k)
     TScheda s;
     s.bytes() = readAll(ArchiveFiles::recordFile()).mid((k - 1) * R, R);
     return s;
-}
-
-bool near(QRgb a, QRgb b, int tolerance = 40)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
 bool showsPlaceholder(ImageBox *box)
@@ -116,13 +81,11 @@ void breakArchive(const QString &how, TestFolder &dir)
 
 } // namespace
 
-class TstArchive : public QObject, protected StartupFixture
+class TstArchive : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<ScriptedFileDialogs> m_dialogs;
-
     void openArchive()
     {
         frmArchivioDati->show();
@@ -183,42 +146,44 @@ private slots:
 
     void photoFileAtSaveIsStretched();
     void placeholderPhotoAtSave();
+    void transparentPhotoLandsOnWhite_data();
+    void transparentPhotoLandsOnWhite();
     void photoSaveFailure();
     void photoNameIgnoresBlanks();
 };
 
 void TstArchive::init()
 {
-    m_dialogs = std::make_unique<ScriptedFileDialogs>();
-    setUpWindows();
+    setUp(FileDialogs);
+    Startup::createWindows();
     QVERIFY(frmArchivioDati);
     QVERIFY(frmAvvio);
 }
 
 void TstArchive::cleanup()
 {
-    tearDownWindows();
-    m_dialogs.reset();
+    Startup::destroyWindows();
+    tearDown();
 }
 
 void TstArchive::openingShowsNewCard()
 {
     frmAvvio->show();
-    QTest::mouseClick(frmAvvio->findChild<QWidget *>(QStringLiteral("btnArchivioDati")), Qt::LeftButton);
+    click(frmAvvio, "btnArchivioDati");
     QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
     QVERIFY(!frmAvvio->isVisible());
     QCOMPARE(W()->panInfo()->text(), QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
     // Leave a shown card with edits and a photo behind, then reopen.
     writeCards(2);
-    click(QStringLiteral("cmdUltimo"));
+    click(W(), "cmdUltimo");
     QCOMPARE(lbl(), QStringLiteral("2"));
     W()->imgFoto()->setBitmap(solid(50, 40, Qt::red));
     W()->imgProdotto()->setBitmap(solid(50, 40, Qt::red));
     edit(TScheda::Note)->setFocus();
-    click(QStringLiteral("btnEsci"));
+    click(W(), "btnEsci");
     QVERIFY(!W()->isVisible());
-    QTest::mouseClick(frmAvvio->findChild<QWidget *>(QStringLiteral("imgArchivioDati")), Qt::LeftButton);
+    click(frmAvvio, "imgArchivioDati");
     QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
 
     for (int f = 0; f < TScheda::FieldCount; ++f) {
@@ -230,7 +195,7 @@ void TstArchive::openingShowsNewCard()
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QVERIFY(showsPlaceholder(W()->imgProdotto()));
     QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstArchive::maxLengths()
@@ -255,42 +220,43 @@ void TstArchive::layout()
     QVERIFY(near(shot.pixel(5, 0), qRgb(0x9D, 0xB5, 0xCA), 6));
     QVERIFY(near(shot.pixel(5, W()->height() - 1), qRgb(255, 255, 255), 6));
 
-    struct G { const char *name; QRect box; };
-    QList<G> boxes{
-        {"shpContainer", {8, 8, 976, 675}},   {"shpNuovo", {16, 16, 674, 57}},      {"shpRecord", {696, 16, 281, 57}},
-        {"shpSezione01", {16, 80, 390, 554}}, {"shpSfondo03", {414, 80, 562, 554}}, {"shpSfondo02", {420, 86, 550, 542}},
-        {"btnNuovo", {25, 25, 42, 40}},       {"btnDuplica", {73, 25, 42, 40}},     {"btnSalva", {121, 25, 42, 40}},
-        {"btnTrova", {169, 25, 42, 40}},      {"btnAnteprima", {217, 25, 157, 40}}, {"btnStampa", {380, 25, 157, 40}},
-        {"btnEsporta", {543, 25, 42, 40}},    {"btnGuida", {591, 25, 42, 40}},      {"btnEsci", {639, 25, 42, 40}},
-        {"cmdPrimo", {704, 26, 37, 39}},      {"cmdIndietro", {746, 26, 37, 39}},   {"lblPosizione", {782, 34, 108, 24}},
-        {"cmdAvanti", {891, 26, 37, 39}},     {"cmdUltimo", {933, 26, 37, 39}},     {"shpFoto", {22, 86, 378, 286}},
-        {"imgFoto", {28, 92, 366, 274}},      {"imgBianco", {28, 92, 366, 274}},    {"btnCancFoto", {378, 350, 22, 22}},
-        {"btnCaricaFoto", {22, 380, 157, 40}}, {"btnAcquisisciFoto", {191, 380, 157, 40}},
-        {"btnSalvaFoto", {359, 380, 42, 40}}, {"shpCampi", {22, 428, 378, 200}},    {"shpNome", {426, 92, 538, 45}},
-        {"txtNome", {484, 104, 221, 22}},     {"txtNote", {760, 104, 195, 22}},     {"shpSfondo01", {426, 144, 538, 478}},
-        {"icoEtichetta", {520, 160, 353, 455}}, {"imgProdotto", {578, 202, 237, 177}},
-        {"shpSepara01", {536, 386, 320, 7}},  {"titNome", {536, 396, 320, 22}},     {"shpSepara02", {536, 419, 320, 7}},
-        {"shpSepara03", {536, 532, 320, 7}},  {"titTitolo06", {536, 542, 204, 16}}, {"titValore06", {744, 542, 112, 16}},
-        {"titTitolo07", {536, 557, 204, 16}}, {"titValore07", {744, 557, 112, 16}}, {"shpSepara04", {536, 574, 320, 5}},
-        {"titTitolo08", {536, 580, 204, 20}}, {"titValore08", {744, 580, 112, 20}}, {"shpInfo", {16, 642, 961, 32}},
+    QList<DesignRow> boxes{
+        {"shpContainer", {8, 8}, {976, 675}}, {"shpNuovo", {16, 16}, {674, 57}},
+        {"shpRecord", {696, 16}, {281, 57}}, {"shpSezione01", {16, 80}, {390, 554}},
+        {"shpSfondo03", {414, 80}, {562, 554}}, {"shpSfondo02", {420, 86}, {550, 542}},
+        {"btnNuovo", {25, 25}, {42, 40}}, {"btnDuplica", {73, 25}, {42, 40}},
+        {"btnSalva", {121, 25}, {42, 40}}, {"btnTrova", {169, 25}, {42, 40}},
+        {"btnAnteprima", {217, 25}, {157, 40}}, {"btnStampa", {380, 25}, {157, 40}},
+        {"btnEsporta", {543, 25}, {42, 40}}, {"btnGuida", {591, 25}, {42, 40}},
+        {"btnEsci", {639, 25}, {42, 40}}, {"cmdPrimo", {704, 26}, {37, 39}},
+        {"cmdIndietro", {746, 26}, {37, 39}}, {"lblPosizione", {782, 34}, {108, 24}},
+        {"cmdAvanti", {891, 26}, {37, 39}}, {"cmdUltimo", {933, 26}, {37, 39}},
+        {"shpFoto", {22, 86}, {378, 286}}, {"imgFoto", {28, 92}, {366, 274}},
+        {"imgBianco", {28, 92}, {366, 274}}, {"btnCancFoto", {378, 350}, {22, 22}},
+        {"btnCaricaFoto", {22, 380}, {157, 40}}, {"btnAcquisisciFoto", {191, 380}, {157, 40}},
+        {"btnSalvaFoto", {359, 380}, {42, 40}}, {"shpCampi", {22, 428}, {378, 200}},
+        {"shpNome", {426, 92}, {538, 45}}, {"txtNome", {484, 104}, {221, 22}},
+        {"txtNote", {760, 104}, {195, 22}}, {"shpSfondo01", {426, 144}, {538, 478}},
+        {"icoEtichetta", {520, 160}, {353, 455}}, {"imgProdotto", {578, 202}, {237, 177}},
+        {"shpSepara01", {536, 386}, {320, 7}}, {"titNome", {536, 396}, {320, 22}},
+        {"shpSepara02", {536, 419}, {320, 7}}, {"shpSepara03", {536, 532}, {320, 7}},
+        {"titTitolo06", {536, 542}, {204, 16}}, {"titValore06", {744, 542}, {112, 16}},
+        {"titTitolo07", {536, 557}, {204, 16}}, {"titValore07", {744, 557}, {112, 16}},
+        {"shpSepara04", {536, 574}, {320, 5}}, {"titTitolo08", {536, 580}, {204, 20}},
+        {"titValore08", {744, 580}, {112, 20}}, {"shpInfo", {16, 642}, {961, 32}},
     };
-    QList<QByteArray> names; // keeps the generated names alive
     for (int n = 1; n <= 8; ++n) {
-        names << QStringLiteral("txtTitolo0%1").arg(n).toLatin1() << QStringLiteral("txtValore0%1").arg(n).toLatin1();
-        boxes.append({names.at(names.size() - 2).constData(), {27, 433 + 24 * (n - 1), 214, 22}});
-        boxes.append({names.last().constData(), {245, 433 + 24 * (n - 1), 150, 22}});
+        const QString two = QStringLiteral("0%1").arg(n);
+        boxes.append({QStringLiteral("txtTitolo") + two, {27, 433 + 24 * (n - 1)}, {214, 22}});
+        boxes.append({QStringLiteral("txtValore") + two, {245, 433 + 24 * (n - 1)}, {150, 22}});
         if (n <= 5) {
-            names << QStringLiteral("titTitolo0%1").arg(n).toLatin1() << QStringLiteral("titValore0%1").arg(n).toLatin1();
-            boxes.append({names.at(names.size() - 2).constData(), {536, 430 + 20 * (n - 1), 204, 20}});
-            boxes.append({names.last().constData(), {744, 430 + 20 * (n - 1), 112, 20}});
+            boxes.append({QStringLiteral("titTitolo") + two, {536, 430 + 20 * (n - 1)}, {204, 20}});
+            boxes.append({QStringLiteral("titValore") + two, {744, 430 + 20 * (n - 1)}, {112, 20}});
         }
     }
-    for (const G &g : std::as_const(boxes)) {
-        QWidget *w = control(QString::fromLatin1(g.name));
-        QVERIFY2(w, g.name);
-        QVERIFY2(w->parentWidget() == W()->container(), g.name);
-        QCOMPARE(w->geometry(), g.box);
-    }
+    checkDesign(W(), boxes);
+    for (const DesignRow &row : std::as_const(boxes))
+        QVERIFY2(find(W(), row.name)->parentWidget() == W()->container(), qPrintable(row.name));
     QCOMPARE(W()->panInfo()->pos(), QPoint(22, 650));
     QVERIFY(W()->imgBianco()->isHidden());
 
@@ -298,7 +264,7 @@ void TstArchive::layout()
     for (const char *b : {"btnNuovo", "btnDuplica", "btnSalva", "btnTrova", "btnAnteprima", "btnStampa", "btnEsporta",
                           "btnGuida", "btnEsci", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo", "btnCaricaFoto",
                           "btnAcquisisciFoto", "btnSalvaFoto", "btnCancFoto"})
-        QCOMPARE(control(QString::fromLatin1(b))->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(find(W(), b)->cursor().shape(), Qt::PointingHandCursor);
 
     // Colours of the rectangles.
     struct C { const char *name; QRgb fill; };
@@ -312,46 +278,38 @@ void TstArchive::layout()
     }
 
     // Fonts, alignments and texts.
-    auto checkFont = [](QWidget *w, const char *family, int pixels, bool bold) {
-        QCOMPARE(w->font().family(), QString::fromLatin1(family));
-        QCOMPARE(w->font().pixelSize(), pixels);
-        QCOMPARE(w->font().bold(), bold);
-    };
-    for (int f = 0; f < TScheda::FieldCount; ++f) {
-        EditBox *e = edit(TScheda::Field(f));
-        checkFont(e, "Verdana", 12, true);
-        const bool value = f >= TScheda::Valore01;
-        QCOMPARE(e->alignment() & Qt::AlignHorizontal_Mask, value ? Qt::AlignRight : Qt::AlignLeft);
+    checkDesign<QLabel>(W(), {
+        {"lblNome", {434, 106}, {}, {"Verdana", 12, false}, "Nome:"},
+        {"lblNote", {716, 106}, {}, {"Verdana", 12, false}, "Note:"},
+        {"lblPosizione", {}, {}, {"Verdana", 0, true}},
+        {"panInfo", {}, {}, {"Tahoma", 12, false, QColor(Qt::white)}},
+        {"titNome", {}, {}, {"Arial", 18, true}},
+    });
+    QList<DesignRow> boxFonts, previewFonts;
+    for (int f = 0; f < TScheda::FieldCount; ++f)
+        boxFonts.append({QStringLiteral("txt") + TScheda::name(TScheda::Field(f)), {}, {}, {"Verdana", 12, true}});
+    for (int n = 0; n < 8; ++n) {
+        const bool small = n == 5 || n == 6;
+        const DesignFont font("Arial", small ? 12 : 14, !small, n == 7 ? QColor(0x00, 0x00, 0x8B) : QColor(Qt::black));
+        for (TScheda::Field f : {TScheda::Field(TScheda::Titolo01 + n), TScheda::Field(TScheda::Valore01 + n)})
+            previewFonts.append({QStringLiteral("tit") + TScheda::name(f), {}, {}, font});
     }
-    auto *lblNome = W()->findChild<QLabel *>(QStringLiteral("lblNome"));
-    auto *lblNote = W()->findChild<QLabel *>(QStringLiteral("lblNote"));
-    QVERIFY(lblNome && lblNote);
-    QCOMPARE(lblNome->text(), QStringLiteral("Nome:"));
-    QCOMPARE(lblNote->text(), QStringLiteral("Note:"));
-    QCOMPARE(lblNome->pos(), QPoint(434, 106));
-    QCOMPARE(lblNote->pos(), QPoint(716, 106));
-    checkFont(lblNome, "Verdana", 12, false);
-    checkFont(lblNote, "Verdana", 12, false);
-    QCOMPARE(W()->lblPosizione()->font().family(), QStringLiteral("Verdana"));
-    QVERIFY(W()->lblPosizione()->font().bold());
-    QCOMPARE(W()->lblPosizione()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    checkFont(W()->panInfo(), "Tahoma", 12, false);
-    QCOMPARE(W()->panInfo()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    checkDesign<EditBox>(W(), boxFonts);
+    checkDesign<QLabel>(W(), previewFonts);
 
-    checkFont(preview(TScheda::Nome), "Arial", 18, true);
+    for (int f = 0; f < TScheda::FieldCount; ++f) {
+        const bool value = f >= TScheda::Valore01;
+        QCOMPARE(edit(TScheda::Field(f))->alignment() & Qt::AlignHorizontal_Mask,
+                 value ? Qt::AlignRight : Qt::AlignLeft);
+    }
+    QCOMPARE(W()->lblPosizione()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(preview(TScheda::Nome)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     for (int n = 0; n < 8; ++n) {
         QLabel *t = preview(TScheda::Field(TScheda::Titolo01 + n));
         QLabel *v = preview(TScheda::Field(TScheda::Valore01 + n));
-        const bool small = n == 5 || n == 6;
-        checkFont(t, "Arial", small ? 12 : 14, !small);
-        checkFont(v, "Arial", small ? 12 : 14, !small);
         QCOMPARE(t->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
         QCOMPARE(v->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QVERIFY(!t->wordWrap() && !v->wordWrap());
-        const QColor colour = n == 7 ? QColor(0x00, 0x00, 0x8B) : QColor(Qt::black);
-        QCOMPARE(t->palette().color(QPalette::WindowText), colour);
-        QCOMPARE(v->palette().color(QPalette::WindowText), colour);
     }
 }
 
@@ -380,9 +338,9 @@ void TstArchive::saveAppendsThenOverwrites()
     edit(TScheda::Valore02)->setText(QStringLiteral("€ 12,50"));
     edit(TScheda::Valore03)->setFocus();
 
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
-    QCOMPARE(m_msgs->lastType(), Type::Information);
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kAppended});
+    QCOMPARE(m_messages->lastType(), Type::Information);
     QCOMPARE(lbl(), QStringLiteral("8"));
     QByteArray bytes = readAll(ArchiveFiles::recordFile());
     QCOMPARE(bytes.size(), 8 * R);
@@ -398,11 +356,11 @@ void TstArchive::saveAppendsThenOverwrites()
     QCOMPARE(QApplication::focusWidget(), edit(TScheda::Valore03));
 
     // Saving again overwrites card 8.
-    m_msgs->clear();
+    m_messages->clear();
     edit(TScheda::Titolo04)->setText(QStringLiteral("Grado"));
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
-    QCOMPARE(m_msgs->lastType(), Type::Information);
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kOverwritten});
+    QCOMPARE(m_messages->lastType(), Type::Information);
     QCOMPARE(lbl(), QStringLiteral("8"));
     bytes = readAll(ArchiveFiles::recordFile());
     QCOMPARE(bytes.size(), 8 * R);
@@ -425,13 +383,13 @@ void TstArchive::saveWithoutName()
     fill(QStringLiteral(" x"));
     edit(TScheda::Nome)->setText(name);
     edit(TScheda::Titolo02)->setFocus();
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kNoName});
-    QCOMPARE(m_msgs->lastType(), Type::Warning);
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kNoName});
+    QCOMPARE(m_messages->lastType(), Type::Warning);
     QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
     QCOMPARE(lbl(), QString());
     // Nothing was opened: not even an empty archive is left behind.
-    QVERIFY(folderEntries(m_dir->path()).isEmpty());
+    QVERIFY(folderEntries(m_folder->path()).isEmpty());
 }
 
 void TstArchive::saveOverwritesLoadedCard()
@@ -444,8 +402,8 @@ void TstArchive::saveOverwritesLoadedCard()
     W()->lblPosizione()->setText(QStringLiteral("2"));
     W()->imgFoto()->setBitmap(solid(80, 60, Qt::blue));
     W()->imgProdotto()->setBitmap(solid(80, 60, Qt::blue));
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kOverwritten});
     const QByteArray after = readAll(ArchiveFiles::recordFile());
     QCOMPARE(after.size(), before.size());
     QCOMPARE(after.left(R), before.left(R));
@@ -463,8 +421,8 @@ void TstArchive::saveBeyondTheEnd()
     openArchive();
     fill(QStringLiteral(" cinque"));
     W()->lblPosizione()->setText(QStringLiteral("5"));
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kOverwritten});
     QCOMPARE(lbl(), QStringLiteral("5"));
     const QByteArray bytes = readAll(ArchiveFiles::recordFile());
     QCOMPARE(bytes.size(), 5 * R);
@@ -487,25 +445,25 @@ void TstArchive::saveFailure()
     QFETCH(QString, how);
     QFETCH(QString, position);
     openArchive();
-    breakArchive(how, *m_dir);
-    const QStringList entries = folderEntries(m_dir->path());
+    breakArchive(how, *m_folder);
+    const QStringList entries = folderEntries(m_folder->path());
     fill(QStringLiteral(" x"));
     W()->lblPosizione()->setText(position);
     W()->imgFoto()->setBitmap(solid(40, 30, Qt::green));
     const QStringList typed = texts();
 
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kAccessError});
-    QCOMPARE(m_msgs->lastType(), Type::Error);
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kAccessError});
+    QCOMPARE(m_messages->lastType(), Type::Error);
     QCOMPARE(texts(), typed);
     QCOMPARE(lbl(), position);
     QCOMPARE(W()->imgFoto()->bitmap(), solid(40, 30, Qt::green));
     // No byte written anywhere: no record file, no photo file.
-    QCOMPARE(folderEntries(m_dir->path()), entries);
+    QCOMPARE(folderEntries(m_folder->path()), entries);
     if (how == QLatin1String("folder"))
-        QVERIFY(folderEntries(m_dir->file(QStringLiteral("Etichette.pro"))).isEmpty());
+        QVERIFY(folderEntries(m_folder->file(QStringLiteral("Etichette.pro"))).isEmpty());
     else
-        QCOMPARE(readAll(m_dir->file(QStringLiteral("plainfile"))), QByteArray("x"));
+        QCOMPARE(readAll(m_folder->file(QStringLiteral("plainfile"))), QByteArray("x"));
 }
 
 void TstArchive::navigationInEmptyArchive_data()
@@ -526,9 +484,9 @@ void TstArchive::navigationInEmptyArchive()
         writeAll(ArchiveFiles::recordFile(), {});
     openArchive();
     edit(TScheda::Nome)->setText(QStringLiteral("in corso"));
-    click(command);
-    QCOMPARE(m_msgs->texts(), QStringList{kEmpty});
-    QCOMPARE(m_msgs->lastType(), Type::Information);
+    click(W(), command);
+    QCOMPARE(m_messages->texts(), QStringList{kEmpty});
+    QCOMPARE(m_messages->lastType(), Type::Information);
     QCOMPARE(lbl(), QString());
     QCOMPARE(edit(TScheda::Nome)->text(), QStringLiteral("in corso"));
     // A missing archive is created empty, by a reader too.
@@ -570,8 +528,8 @@ void TstArchive::navigationWithThreeCards()
     W()->lblPosizione()->setText(start);
     const QStringList before = texts();
 
-    click(command);
-    QVERIFY(m_msgs->shown.isEmpty());
+    click(W(), command);
+    QVERIFY(m_messages->shown().isEmpty());
     if (shown.isEmpty()) {
         QCOMPARE(lbl(), start);
         QCOMPARE(texts(), before);
@@ -589,14 +547,14 @@ void TstArchive::navigationOnAnEmptiedFile()
     writeAll(ArchiveFiles::recordFile(), {});
     openArchive();
     W()->lblPosizione()->setText(QStringLiteral("1"));
-    click(QStringLiteral("cmdIndietro"));
-    QVERIFY(m_msgs->shown.isEmpty());
+    click(W(), "cmdIndietro");
+    QVERIFY(m_messages->shown().isEmpty());
     QCOMPARE(lbl(), QStringLiteral("1"));
 
     // Next card on any card of an empty file forgets the number.
     W()->lblPosizione()->setText(QStringLiteral("2"));
-    click(QStringLiteral("cmdAvanti"));
-    QCOMPARE(m_msgs->texts(), QStringList{kEmpty});
+    click(W(), "cmdAvanti");
+    QCOMPARE(m_messages->texts(), QStringList{kEmpty});
     QCOMPARE(lbl(), QString());
 }
 
@@ -620,21 +578,21 @@ void TstArchive::navigationFailure()
     if (how == QLatin1String("short"))
         writeCards(3);
     else
-        breakArchive(how, *m_dir);
-    const QStringList entries = folderEntries(m_dir->path());
+        breakArchive(how, *m_folder);
+    const QStringList entries = folderEntries(m_folder->path());
     const QByteArray bytes = readAll(ArchiveFiles::recordFile());
     fill(QStringLiteral(" mostrata"));
     W()->lblPosizione()->setText(QStringLiteral("5"));
     W()->imgFoto()->setBitmap(solid(40, 30, Qt::green));
     const QStringList shown = texts();
 
-    click(command);
-    QCOMPARE(m_msgs->texts(), QStringList{kAccessError});
-    QCOMPARE(m_msgs->lastType(), Type::Error);
+    click(W(), command);
+    QCOMPARE(m_messages->texts(), QStringList{kAccessError});
+    QCOMPARE(m_messages->lastType(), Type::Error);
     QCOMPARE(texts(), shown);
     QCOMPARE(lbl(), QStringLiteral("5"));
     QCOMPARE(W()->imgFoto()->bitmap(), solid(40, 30, Qt::green));
-    QCOMPARE(folderEntries(m_dir->path()), entries);
+    QCOMPARE(folderEntries(m_folder->path()), entries);
     QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
 }
 
@@ -644,7 +602,7 @@ void TstArchive::navigationShowsCardAndPreview()
     s.bytes().replace(TScheda::offset(TScheda::Nome), 12, QByteArray("\x0B  Caff\xE8 \x80  "));
     writeAll(ArchiveFiles::recordFile(), s.bytes());
     openArchive();
-    click(QStringLiteral("cmdPrimo"));
+    click(W(), "cmdPrimo");
     // Texts trimmed, decoded from Windows-1252; the preview follows the change.
     QCOMPARE(edit(TScheda::Nome)->text(), QStringLiteral("Caffè €"));
     QCOMPARE(preview(TScheda::Nome)->text(), QStringLiteral("Caffè €"));
@@ -661,22 +619,22 @@ void TstArchive::navigationLoadsPhotoOrPlaceholder()
     writeAll(ArchiveFiles::photoFile(QStringLiteral("3")), QByteArray("not a picture at all"));
     openArchive();
 
-    click(QStringLiteral("cmdPrimo"));
+    click(W(), "cmdPrimo");
     QCOMPARE(W()->imgFoto()->bitmap().size(), QSize(120, 90)); // the file's own size
     QVERIFY(near(W()->imgFoto()->bitmap().pixel(60, 45), qRgb(255, 0, 0)));
     QCOMPARE(W()->imgProdotto()->bitmap(), W()->imgFoto()->bitmap());
 
-    click(QStringLiteral("cmdAvanti")); // card 2 has no photo file
+    click(W(), "cmdAvanti"); // card 2 has no photo file
     QCOMPARE(lbl(), QStringLiteral("2"));
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QVERIFY(showsPlaceholder(W()->imgProdotto()));
 
-    click(QStringLiteral("cmdPrimo"));
-    click(QStringLiteral("cmdUltimo")); // card 3's file is not a picture
+    click(W(), "cmdPrimo");
+    click(W(), "cmdUltimo"); // card 3's file is not a picture
     QCOMPARE(lbl(), QStringLiteral("3"));
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QVERIFY(showsPlaceholder(W()->imgProdotto()));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QCOMPARE(readAll(ArchiveFiles::photoFile(QStringLiteral("3"))), QByteArray("not a picture at all"));
 }
 
@@ -693,21 +651,21 @@ void TstArchive::damagedRecordFile()
     writeAll(ArchiveFiles::recordFile(), junk);
     openArchive();
 
-    click(QStringLiteral("cmdPrimo"));
+    click(W(), "cmdPrimo");
     for (int k = 1; k <= 5; ++k) {
         QCOMPARE(lbl(), QString::number(qMin(k, 4)));
         for (int f = 0; f < TScheda::FieldCount; ++f)
             QVERIFY(edit(TScheda::Field(f))->text().size() <= TScheda::width(TScheda::Field(f)));
-        click(QStringLiteral("cmdAvanti"));
+        click(W(), "cmdAvanti");
     }
-    QVERIFY(m_msgs->shown.isEmpty());
-    click(QStringLiteral("cmdIndietro"));
+    QVERIFY(m_messages->shown().isEmpty());
+    click(W(), "cmdIndietro");
     QCOMPARE(lbl(), QStringLiteral("3"));
 
     // Saving over it rewrites card 3 only.
     edit(TScheda::Nome)->setText(QStringLiteral("Riparata"));
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kOverwritten});
     const QByteArray after = readAll(ArchiveFiles::recordFile());
     QCOMPARE(after.size(), junk.size());
     QCOMPARE(after.left(2 * R), junk.left(2 * R));
@@ -721,11 +679,11 @@ void TstArchive::newCard()
     QVERIFY(Images::save(solid(100, 80, Qt::red), ArchiveFiles::photoFile(QStringLiteral("2"))));
     const QByteArray bytes = readAll(ArchiveFiles::recordFile());
     openArchive();
-    click(QStringLiteral("cmdUltimo"));
+    click(W(), "cmdUltimo");
     edit(TScheda::Valore05)->setText(QStringLiteral("non salvato"));
     edit(TScheda::Valore05)->setFocus();
 
-    click(QStringLiteral("btnNuovo"));
+    click(W(), "btnNuovo");
     for (int f = 0; f < TScheda::FieldCount; ++f)
         QCOMPARE(edit(TScheda::Field(f))->text(), QString());
     QCOMPARE(preview(TScheda::Valore05)->text(), QString());
@@ -733,13 +691,13 @@ void TstArchive::newCard()
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QVERIFY(showsPlaceholder(W()->imgProdotto()));
     QCOMPARE(QApplication::focusWidget(), edit(TScheda::Nome));
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
 
     // It does not touch the archive, so a broken one changes nothing.
-    breakArchive(QStringLiteral("parent"), *m_dir);
-    click(QStringLiteral("btnNuovo"));
-    QVERIFY(m_msgs->shown.isEmpty());
+    breakArchive(QStringLiteral("parent"), *m_folder);
+    click(W(), "btnNuovo");
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstArchive::duplicate()
@@ -750,26 +708,26 @@ void TstArchive::duplicate()
 
     // A new card cannot be duplicated.
     edit(TScheda::Nome)->setText(QStringLiteral("nuova"));
-    click(QStringLiteral("btnDuplica"));
-    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral(
+    click(W(), "btnDuplica");
+    QCOMPARE(m_messages->texts(), QStringList{QStringLiteral(
         "Attenzione: la duplicazione di una scheda può avvenire soltanto dopo che questa è stata inserita in archivio.")});
-    QCOMPARE(m_msgs->lastType(), Type::Warning);
+    QCOMPARE(m_messages->lastType(), Type::Warning);
     QCOMPARE(edit(TScheda::Nome)->text(), QStringLiteral("nuova"));
 
-    click(QStringLiteral("cmdPrimo"));
-    click(QStringLiteral("cmdAvanti"));
+    click(W(), "cmdPrimo");
+    click(W(), "cmdAvanti");
     QCOMPARE(lbl(), QStringLiteral("2"));
     QVERIFY(!showsPlaceholder(W()->imgFoto()));
     const QStringList shown = texts();
     edit(TScheda::Valore04)->setFocus();
     const QByteArray bytes = readAll(ArchiveFiles::recordFile());
-    m_msgs->clear();
+    m_messages->clear();
 
-    click(QStringLiteral("btnDuplica"));
-    QCOMPARE(m_msgs->texts(), QStringList{QStringLiteral(
+    click(W(), "btnDuplica");
+    QCOMPARE(m_messages->texts(), QStringList{QStringLiteral(
         "E' ora possibile apportare le proprie modifiche alla scheda corrente.\n\r\n\r"
         "Al termine premere Salva per inserire la scheda in archivio.")});
-    QCOMPARE(m_msgs->lastType(), Type::Information);
+    QCOMPARE(m_messages->lastType(), Type::Information);
     QCOMPARE(lbl(), QString());
     QCOMPARE(texts(), shown);
     QCOMPARE(preview(TScheda::Nome)->text(), QStringLiteral("Scheda 2"));
@@ -779,9 +737,9 @@ void TstArchive::duplicate()
     QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
 
     // The next save appends a copy with the placeholder as its photo.
-    m_msgs->clear();
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
+    m_messages->clear();
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kAppended});
     QCOMPARE(lbl(), QStringLiteral("4"));
     QCOMPARE(recordAt(4).bytes(), recordAt(2).bytes());
     QImage photo;
@@ -812,7 +770,8 @@ void TstArchive::livePreviewWhileTyping()
     QTest::keyClick(edit(TScheda::Valore08), Qt::Key_Backspace);
     QCOMPARE(preview(TScheda::Valore08)->text(), QStringLiteral("v%1").arg(int(TScheda::Valore08)).chopped(1));
 
-    click(QStringLiteral("btnSalva"));
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kAppended});
     QCOMPARE(recordAt(1).text(TScheda::Nome), QStringLiteral("abc"));
     QCOMPARE(recordAt(1).bytes().at(0), char(3));
     QCOMPARE(recordAt(1).text(TScheda::Titolo05), QStringLiteral("v%1").arg(int(TScheda::Titolo05)));
@@ -879,15 +838,14 @@ void TstArchive::hints()
     QFETCH(QString, name);
     QFETCH(QString, hint);
     openArchive();
-    QWidget *w = control(name);
-    QVERIFY(w);
+    QWidget *w = find(W(), name);
     hover(w);
     QCOMPARE(W()->panInfo()->text(), hint);
     // The whole hint is readable: the line is sized to its text.
     QVERIFY(W()->panInfo()->width() >= W()->panInfo()->fontMetrics().horizontalAdvance(hint));
 
     // Moving onto the background clears it: the photo frame, the photo, the window itself.
-    hover(control(QStringLiteral("shpFoto")));
+    hover(find(W(), "shpFoto"));
     QCOMPARE(W()->panInfo()->text(), QString());
     hover(w);
     hover(W()->imgFoto());
@@ -898,7 +856,7 @@ void TstArchive::hints()
     // Controls without a hint leave the line alone: an edit box, the label outline, a rule.
     for (const char *other : {"txtNome", "icoEtichetta", "shpSepara02"}) {
         hover(w);
-        hover(control(QString::fromLatin1(other)));
+        hover(find(W(), other));
         QCOMPARE(W()->panInfo()->text(), hint);
     }
 }
@@ -909,7 +867,7 @@ void TstArchive::clearingOnlyOverTheBackground()
     const QStringList clearing{"shpContainer", "shpNuovo", "shpRecord", "shpSezione01", "shpFoto", "shpSfondo01",
                                "shpSfondo02", "shpSfondo03", "shpCampi", "shpNome", "imgFoto", "imgProdotto"};
     openArchive();
-    QWidget *salva = control(QStringLiteral("btnSalva"));
+    QWidget *salva = find(W(), "btnSalva");
     const QString hint = QStringLiteral("Salva la scheda corrente in archivio.");
     QStringList cleared;
     const QList<QWidget *> controls = W()->container()->findChildren<QWidget *>();
@@ -989,13 +947,13 @@ void TstArchive::closeReturnsToMainMenu()
     frmAvvio->imgArchivioDatiClick();
     QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
     TfrmArchivioDati *first = frmArchivioDati;
-    click(QStringLiteral("cmdPrimo"));
+    click(W(), "cmdPrimo");
     edit(TScheda::Nome)->setText(QStringLiteral("non salvata"));
 
-    click(QStringLiteral("btnEsci"));
+    click(W(), "btnEsci");
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmArchivioDati->isVisible());
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QCOMPARE(readAll(ArchiveFiles::recordFile()), bytes);
 
     // The window's own close button does the same.
@@ -1006,7 +964,7 @@ void TstArchive::closeReturnsToMainMenu()
     frmArchivioDati->close();
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmArchivioDati->isVisible());
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstArchive::photoFileAtSaveIsStretched()
@@ -1024,25 +982,25 @@ void TstArchive::photoFileAtSaveIsStretched()
             else if (y < 24 || y >= 336)
                 pic.setPixel(x, y, qRgb(0, 255, 255));
         }
-    const QString bmp = m_dir->file(QStringLiteral("scelta.bmp"));
+    const QString bmp = m_folder->file(QStringLiteral("scelta.bmp"));
     QVERIFY(pic.save(bmp));
     QVERIFY(Images::save(solid(30, 30, Qt::yellow), ArchiveFiles::photoFile(QStringLiteral("7"))));
     const QByteArray oldPhoto = readAll(ArchiveFiles::photoFile(QStringLiteral("7")));
 
     openArchive();
     m_dialogs->choices = {bmp};
-    click(QStringLiteral("btnCaricaFoto"));
+    click(W(), "btnCaricaFoto");
     QCOMPARE(W()->imgFoto()->bitmap().size(), QSize(640, 360));
     QCOMPARE(W()->imgProdotto()->bitmap().size(), QSize(640, 360));
     // Loading writes nothing.
     QCOMPARE(readAll(ArchiveFiles::photoFile(QStringLiteral("7"))), oldPhoto);
 
     edit(TScheda::Nome)->setText(QStringLiteral("Cappello"));
-    click(QStringLiteral("btnSalva"));
+    click(W(), "btnSalva");
     QCOMPARE(lbl(), QStringLiteral("7"));
-    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
+    QCOMPARE(m_messages->texts(), QStringList{kAppended});
 
-    const QString path = m_dir->file(QStringLiteral("7.jpg"));
+    const QString path = m_folder->file(QStringLiteral("7.jpg"));
     QCOMPARE(readAll(path).left(3), QByteArray("\xFF\xD8\xFF"));
     QImage saved;
     QVERIFY(Images::load(path, saved));
@@ -1062,10 +1020,10 @@ void TstArchive::placeholderPhotoAtSave()
     writeCards(1);
     QVERIFY(Images::save(solid(200, 100, Qt::red), ArchiveFiles::photoFile(QStringLiteral("1"))));
     openArchive();
-    click(QStringLiteral("cmdPrimo"));
+    click(W(), "cmdPrimo");
     QVERIFY(!showsPlaceholder(W()->imgFoto()));
     // Clearing the photo touches no file...
-    click(QStringLiteral("btnCancFoto"));
+    click(W(), "btnCancFoto");
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QVERIFY(showsPlaceholder(W()->imgProdotto()));
     QImage photo;
@@ -1073,30 +1031,77 @@ void TstArchive::placeholderPhotoAtSave()
     QCOMPARE(photo.size(), QSize(200, 100));
 
     // ...the next save writes the placeholder, stretched to 366 by 274.
-    click(QStringLiteral("btnSalva"));
-    QCOMPARE(m_msgs->texts(), QStringList{kOverwritten});
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kOverwritten});
     QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("1")), photo));
     QCOMPARE(photo.size(), QSize(366, 274));
     const QImage expected = onWhite(Images::resizeBitmap(W()->imgBianco()->bitmap(), 366, 274));
     QVERIFY(meanAbsDiff(photo, expected) < 6);
 }
 
+void TstArchive::transparentPhotoLandsOnWhite_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("bitmap with alpha") << QStringLiteral("trasparente.bmp");
+    QTest::newRow("PNG") << QStringLiteral("trasparente.png");
+}
+
+// JPEG has no transparency: what was transparent must come out white, as the
+// photo box shows it, not black.
+void TstArchive::transparentPhotoLandsOnWhite()
+{
+    QFETCH(QString, name);
+    // Transparent on the left, opaque blue on the right.
+    QImage pic(200, 100, QImage::Format_ARGB32);
+    pic.fill(Qt::transparent);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 100; x < 200; ++x)
+            pic.setPixel(x, y, qRgb(0, 0, 255));
+    const QString path = m_folder->file(name);
+    if (name.endsWith(QLatin1String(".bmp")))
+        writeAll(path, bitmapWithAlpha(pic));
+    else
+        QVERIFY(pic.save(path));
+
+    openArchive();
+    m_dialogs->choices << path << m_folder->file(QStringLiteral("copia.jpg"));
+    click(W(), "btnCaricaFoto");
+    QVERIFY(W()->imgFoto()->bitmap().hasAlphaChannel());
+    QCOMPARE(qAlpha(W()->imgFoto()->bitmap().pixel(10, 50)), 0);
+    edit(TScheda::Nome)->setText(QStringLiteral("Vetro"));
+    click(W(), "btnSalva");
+    QCOMPARE(m_messages->texts(), QStringList{kAppended});
+    click(W(), "btnSalvaFoto"); // the photo saved apart goes the same way
+
+    QImage card, copy;
+    QVERIFY(Images::load(ArchiveFiles::photoFile(QStringLiteral("1")), card));
+    QCOMPARE(card.size(), QSize(366, 274));
+    for (const QPoint &p : {QPoint(5, 5), QPoint(90, 137), QPoint(170, 268)})
+        QVERIFY2(near(card.pixel(p), Qt::white), qPrintable(QColor(card.pixel(p)).name()));
+    for (const QPoint &p : {QPoint(200, 137), QPoint(360, 5)})
+        QVERIFY2(near(card.pixel(p), Qt::blue), qPrintable(QColor(card.pixel(p)).name()));
+    QVERIFY(Images::load(m_folder->file(QStringLiteral("copia.jpg")), copy));
+    QCOMPARE(copy.size(), QSize(200, 100));
+    QVERIFY2(near(copy.pixel(40, 50), Qt::white), qPrintable(QColor(copy.pixel(40, 50)).name()));
+    QVERIFY2(near(copy.pixel(160, 50), Qt::blue), qPrintable(QColor(copy.pixel(160, 50)).name()));
+}
+
 void TstArchive::photoSaveFailure()
 {
     writeCards(2);
-    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("3.jpg")));
+    QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("3.jpg")));
     openArchive();
     edit(TScheda::Nome)->setText(QStringLiteral("Senza foto"));
     W()->imgFoto()->setBitmap(solid(60, 40, Qt::blue));
     W()->imgProdotto()->setBitmap(solid(60, 40, Qt::blue));
-    click(QStringLiteral("btnSalva"));
+    click(W(), "btnSalva");
     // The record is saved and reported; only the photo falls back, silently.
-    QCOMPARE(m_msgs->texts(), QStringList{kAppended});
+    QCOMPARE(m_messages->texts(), QStringList{kAppended});
     QCOMPARE(lbl(), QStringLiteral("3"));
     QCOMPARE(recordAt(3).text(TScheda::Nome), QStringLiteral("Senza foto"));
     QVERIFY(showsPlaceholder(W()->imgFoto()));
     QCOMPARE(W()->imgProdotto()->bitmap(), solid(60, 40, Qt::blue));
-    QVERIFY(QFileInfo(m_dir->file(QStringLiteral("3.jpg"))).isDir());
+    QVERIFY(QFileInfo(m_folder->file(QStringLiteral("3.jpg"))).isDir());
 }
 
 void TstArchive::photoNameIgnoresBlanks()
@@ -1111,10 +1116,10 @@ void TstArchive::photoNameIgnoresBlanks()
     W()->imgFoto()->setBitmap(solid(10, 10, Qt::blue));
     subSalvaFoto();
     QImage saved;
-    QVERIFY(Images::load(m_dir->file(QStringLiteral("12.jpg")), saved));
+    QVERIFY(Images::load(m_folder->file(QStringLiteral("12.jpg")), saved));
     QCOMPARE(saved.size(), QSize(366, 274));
     QVERIFY(near(saved.pixel(100, 100), qRgb(0, 0, 255)));
-    QCOMPARE(folderEntries(m_dir->path()), QStringList{QStringLiteral("12.jpg")});
+    QCOMPARE(folderEntries(m_folder->path()), QStringList{QStringLiteral("12.jpg")});
 }
 
 QTEST_MAIN(TstArchive)

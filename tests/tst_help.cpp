@@ -3,10 +3,8 @@
 #include "app/TfrmGuida.h"
 #include "platform/ImageBox.h"
 #include "platform/TextLink.h"
-#include "platform/testing/RecordingOpener.h"
-#include "platform/testing/ScriptedMessages.h"
-#include "platform/testing/TestFolder.h"
-#include "tests/support/OpenerFixture.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QFile>
 #include <QLabel>
@@ -15,34 +13,14 @@
 #include <QRegularExpression>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
 const QString kSep = QStringLiteral("\r\n\r\n");
 
-// Opens a help window through the given command and hands it to the check
-// while it is shown modally; then closes it with Chiudi.
-void whileShown(const std::function<void()> &command, const std::function<void(TfrmGuida *)> &check)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        auto *w = qobject_cast<TfrmGuida *>(QApplication::activeModalWidget());
-        QVERIFY(w);
-        ran = true;
-        check(w);
-        QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
-    });
-    command();
-    QVERIFY(ran);
-}
-
 } // namespace
 
-class TstHelp : public QObject, protected OpenerFixture
+class TstHelp : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 private slots:
@@ -62,12 +40,15 @@ private slots:
 
 void TstHelp::init()
 {
-    setUpStandIns();
+    setUp(Opener);
 }
 
 void TstHelp::cleanup()
 {
-    tearDownStandIns();
+    // None of these windows may show a message.
+    const bool silent = m_messages->shown().isEmpty();
+    tearDown();
+    QVERIFY(silent);
 }
 
 void TstHelp::topicsAreBuiltFromParagraphs_data()
@@ -153,7 +134,7 @@ void TstHelp::helpCommandShowsTheTopic()
     const auto t = HelpTopic(topic);
     Form owner;
     owner.show();
-    whileShown([&] { openHelpTopic(&owner, t); }, [&](TfrmGuida *w) {
+    withModal<TfrmGuida>([&] { openHelpTopic(&owner, t); }, [&](TfrmGuida *w) {
         QCOMPARE(w->parentWidget(), &owner);
         QCOMPARE(w->windowTitle(), QStringLiteral(" Guida all'utilizzo del software"));
         QCOMPARE(w->size(), QSize(670, 572));
@@ -161,6 +142,7 @@ void TstHelp::helpCommandShowsTheTopic()
         QCOMPARE(w->guidaText(), HelpTopics::text(t));
         QVERIFY(w->txtGuida()->isReadOnly());
         QCOMPARE(w->txtGuida()->geometry(), QRect(8, 128, 625, 350));
+        click<QPushButton>(w, "btnChiudi");
     });
     // Destroyed once closed.
     QVERIFY(owner.findChildren<TfrmGuida *>().isEmpty());
@@ -170,11 +152,11 @@ void TstHelp::mainMenuOpensTheMainTopic()
 {
     frmAvvio = new TfrmAvvio();
     frmAvvio->show();
-    whileShown([] { QTest::mouseClick(frmAvvio->findChild<ImageBox *>(QStringLiteral("imgGuida")), Qt::LeftButton); },
-               [](TfrmGuida *w) {
-                   QCOMPARE(w->parentWidget(), frmAvvio);
-                   QCOMPARE(w->lblTitolo()->text(), HelpTopics::title(HelpTopic::Principale));
-               });
+    withModal<TfrmGuida>([] { click<ImageBox>(frmAvvio, "imgGuida"); }, [](TfrmGuida *w) {
+        QCOMPARE(w->parentWidget(), frmAvvio);
+        QCOMPARE(w->lblTitolo()->text(), HelpTopics::title(HelpTopic::Principale));
+        click<QPushButton>(w, "btnChiudi");
+    });
     delete frmAvvio;
     frmAvvio = nullptr;
 }
@@ -183,10 +165,10 @@ void TstHelp::linkAndIconOpenTheManual()
 {
     TfrmGuida w;
     w.show();
-    auto *link = w.findChild<TextLink *>(QStringLiteral("lnkWeb"));
+    auto *link = find<TextLink>(&w, "lnkWeb");
     QCOMPARE(link->text(), QStringLiteral("Visualizza guida in formato PDF"));
-    QTest::mouseClick(link, Qt::LeftButton);
-    auto *icon = w.findChild<ImageBox *>(QStringLiteral("imgPDF"));
+    click(link);
+    auto *icon = find<ImageBox>(&w, "imgPDF");
     QTest::mousePress(icon, Qt::LeftButton);
     QCOMPARE(link->color(), QColor(0xFF, 0xA5, 0x00));
     QTest::mouseRelease(icon, Qt::LeftButton);

@@ -4,17 +4,11 @@
 #include "app/TfrmSplash.h"
 #include "platform/ImageBox.h"
 #include "platform/TextLink.h"
-#include "platform/testing/RecordingOpener.h"
-#include "platform/testing/ScriptedMessages.h"
-#include "platform/testing/TestFolder.h"
-#include "tests/support/OpenerFixture.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
-#include <QApplication>
-#include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -25,7 +19,7 @@ const QColor kOrange(0xFF, 0xA5, 0x00);
 
 } // namespace
 
-class TstInfo : public QObject, protected OpenerFixture
+class TstInfo : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 private slots:
@@ -43,12 +37,15 @@ private slots:
 
 void TstInfo::init()
 {
-    setUpStandIns();
+    setUp(Opener);
 }
 
 void TstInfo::cleanup()
 {
-    tearDownStandIns();
+    // None of these windows may show a message.
+    const bool silent = m_messages->shown().isEmpty();
+    tearDown();
+    QVERIFY(silent);
 }
 
 void TstInfo::windowsAsDesigned()
@@ -56,19 +53,20 @@ void TstInfo::windowsAsDesigned()
     TfrmInfo info;
     QCOMPARE(info.windowTitle(), QStringLiteral(" Informazioni su Velmarin"));
     QCOMPARE(info.size(), QSize(473, 579));
-    QCOMPARE(info.findChild<QWidget *>(QStringLiteral("btnChiudi"))->geometry(), QRect(280, 504, 161, 41));
-    QCOMPARE(info.findChild<QWidget *>(QStringLiteral("imgEmail"))->geometry(), QRect(15, 531, 23, 16));
-    auto *mail = info.findChild<TextLink *>(QStringLiteral("lnkWeb"));
-    QCOMPARE(mail->text(), Maker::email());
-    QCOMPARE(mail->pos(), QPoint(46, 528));
+    checkDesign(&info, {
+        {"btnChiudi", {280, 504}, {161, 41}},
+        {"imgEmail", {15, 531}, {23, 16}},
+    });
+    checkDesign<TextLink>(&info, {{"lnkWeb", {46, 528}, {}, {}, Maker::email()}});
+    auto *mail = find<TextLink>(&info, "lnkWeb");
     QVERIFY(mail->font().underline());
     QCOMPARE(mail->color(), kDarkBlue);
 
     TfrmSplash splash;
     QCOMPARE(splash.windowTitle(), QStringLiteral(" Velmarin - ") + Maker::creditLine());
     QCOMPARE(splash.size(), QSize(661, 467));
-    QCOMPARE(splash.findChild<QWidget *>(QStringLiteral("imgLogo"))->geometry(), QRect(8, 8, 625, 380));
-    QCOMPARE(splash.findChild<TextLink *>(QStringLiteral("lnkWeb"))->pos(), QPoint(54, 409));
+    checkDesign(&splash, {{"imgLogo", {8, 8}, {625, 380}}});
+    checkDesign<TextLink>(&splash, {{"lnkWeb", {54, 409}}});
     QVERIFY(Maker::webSite().endsWith(QStringLiteral(".example")));
     QVERIFY(Maker::email().endsWith(QStringLiteral(".example")));
 }
@@ -95,14 +93,14 @@ void TstInfo::linkAndIconOpenTheSameAddress()
     else
         w = std::make_unique<TfrmInfo>();
     w->show();
-    auto *link = w->findChild<TextLink *>(QStringLiteral("lnkWeb"));
-    QTest::mouseClick(link, Qt::LeftButton);
-    QTest::mouseClick(w->findChild<ImageBox *>(icon), Qt::LeftButton);
+    auto *link = find<TextLink>(w.get(), "lnkWeb");
+    click(link);
+    click<ImageBox>(w.get(), icon);
     QCOMPARE(m_opener->opened, (QStringList{argument, argument}));
     QCOMPARE(link->color(), kDarkBlue);
     QVERIFY(w->isVisible()); // the window stays open
 
-    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+    click<QPushButton>(w.get(), "btnChiudi");
     QVERIFY(!w->isVisible());
 }
 
@@ -110,8 +108,8 @@ void TstInfo::pressingTheIconColoursTheLink()
 {
     TfrmSplash splash;
     splash.show();
-    auto *link = splash.findChild<TextLink *>(QStringLiteral("lnkWeb"));
-    auto *icon = splash.findChild<ImageBox *>(QStringLiteral("imgWeb"));
+    auto *link = find<TextLink>(&splash, "lnkWeb");
+    auto *icon = find<ImageBox>(&splash, "imgWeb");
     QTest::mousePress(icon, Qt::LeftButton);
     QCOMPARE(link->color(), kOrange);
     QTest::mouseRelease(icon, Qt::LeftButton);
@@ -138,21 +136,15 @@ void TstInfo::doubleClickIsTwoPressesOnLinkAndIcon()
     QFETCH(QString, target);
     TfrmInfo info;
     info.show();
-    auto *link = info.findChild<TextLink *>(QStringLiteral("lnkWeb"));
-    auto *w = info.findChild<QWidget *>(target);
-    const QPoint c = w->rect().center();
-    auto send = [&](QEvent::Type type) {
-        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent e(type, c, w->mapToGlobal(c), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    };
-    send(QEvent::MouseButtonPress);
+    auto *link = find<TextLink>(&info, "lnkWeb");
+    auto *w = find(&info, target);
+    QTest::mousePress(w, Qt::LeftButton);
     QCOMPARE(link->color(), kOrange);
-    send(QEvent::MouseButtonRelease);
+    QTest::mouseRelease(w, Qt::LeftButton);
     QCOMPARE(link->color(), kDarkBlue);
-    send(QEvent::MouseButtonDblClick);
+    QTest::mouseDClick(w, Qt::LeftButton);
     QCOMPARE(link->color(), kOrange);
-    send(QEvent::MouseButtonRelease);
+    QTest::mouseRelease(w, Qt::LeftButton);
     QCOMPARE(link->color(), kDarkBlue);
     QCOMPARE(m_opener->opened, (QStringList{TfrmInfo::mailLink(), TfrmInfo::mailLink()}));
 }
@@ -161,7 +153,7 @@ void TstInfo::mainMenuOpensFreshWindowsAndTheSite()
 {
     frmAvvio = new TfrmAvvio();
     frmAvvio->show();
-    QTest::mouseClick(frmAvvio->findChild<ImageBox *>(QStringLiteral("imgSito")), Qt::LeftButton);
+    click<ImageBox>(frmAvvio, "imgSito");
     QCOMPARE(m_opener->opened, QStringList{Maker::webSite()});
 
     struct Opening
@@ -171,17 +163,11 @@ void TstInfo::mainMenuOpensFreshWindowsAndTheSite()
     };
     const Opening openings[] = {{"imgInfo", "frmInfo"}, {"imgCopyright", "frmSplash"}, {"imgInfo", "frmInfo"}};
     for (const Opening &o : openings) {
-        bool checked = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *w = qobject_cast<Form *>(QApplication::activeModalWidget());
-            QVERIFY(w);
-            checked = true;
+        withModal<Form>([&] { click<ImageBox>(frmAvvio, o.image); }, [&](Form *w) {
             QCOMPARE(w->objectName(), QString::fromLatin1(o.window));
             QCOMPARE(w->parentWidget(), frmAvvio);
-            w->findChild<QPushButton *>(QStringLiteral("btnChiudi"))->click();
+            click<QPushButton>(w, "btnChiudi");
         });
-        QTest::mouseClick(frmAvvio->findChild<ImageBox *>(QString::fromLatin1(o.image)), Qt::LeftButton);
-        QVERIFY(checked);
         // Destroyed when it returns.
         QVERIFY(frmAvvio->findChildren<Form *>().isEmpty());
     }

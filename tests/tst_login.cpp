@@ -6,8 +6,9 @@
 #include "app/TfrmPassword.h"
 #include "platform/EditBox.h"
 #include "platform/Shape.h"
-#include "platform/testing/ScriptedMessages.h"
-#include "platform/testing/TestFolder.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QTest>
 
 #include <csignal>
-#include <memory>
 
 #include <sys/resource.h>
 
@@ -35,33 +35,9 @@ const QString kNotConfirmed = QString::fromUtf8("Attenzione: la nuova password n
                                                 "E' necessario reinserire entrambi i valori.");
 const QString kDone = QStringLiteral("Modifica della password completata con successo.");
 
-template <typename T>
-T *child(QWidget *w, const char *name)
-{
-    T *c = w->findChild<T *>(QString::fromLatin1(name));
-    if (!c)
-        qFatal("missing control %s", name);
-    return c;
-}
-
-// Types as a user would; letters beyond ASCII, which the key simulator cannot
-// type, are put in as the text they make.
-void typeInto(EditBox *e, const QString &text)
-{
-    bool ascii = true;
-    for (QChar c : text)
-        ascii = ascii && c.unicode() < 128;
-    if (ascii) {
-        QTest::keyClicks(e, text);
-    } else {
-        e->insert(text);
-        QTest::keyClick(e, Qt::Key_End);
-    }
-}
-
 } // namespace
 
-class TstLogin : public QObject
+class TstLogin : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 private slots:
@@ -96,15 +72,11 @@ private:
     void change(const QString &oldPw, const QString &newPw, const QString &confirm);
     QByteArray fileBytes() const;
     void putFile(const QByteArray &bytes) const;
-
-    std::unique_ptr<TestFolder> m_folder;
-    std::unique_ptr<ScriptedMessages> m_messages;
 };
 
 void TstLogin::init()
 {
-    m_folder = std::make_unique<TestFolder>();
-    m_messages = std::make_unique<ScriptedMessages>();
+    setUp();
     makeShippedFile();
     restart();
 }
@@ -112,8 +84,7 @@ void TstLogin::init()
 void TstLogin::cleanup()
 {
     Startup::destroyWindows();
-    m_messages.reset();
-    m_folder.reset();
+    tearDown();
 }
 
 // The password file as the build ships it, made by the same tool.
@@ -131,9 +102,9 @@ void TstLogin::restart()
 
 void TstLogin::login(const QString &typed)
 {
-    auto *txt = child<EditBox>(frmPassword, "txtPassword");
+    auto *txt = find<EditBox>(frmPassword, "txtPassword");
     txt->clear();
-    typeInto(txt, typed);
+    typeText(txt, typed);
     QTest::keyClick(txt, Qt::Key_Return);
 }
 
@@ -142,24 +113,21 @@ void TstLogin::change(const QString &oldPw, const QString &newPw, const QString 
     const char *names[] = {"txtPasswordOld", "txtPasswordNew", "txtConferma"};
     const QString texts[] = {oldPw, newPw, confirm};
     for (int i = 0; i < 3; ++i) {
-        auto *e = child<EditBox>(frmCambiaPassword, names[i]);
+        auto *e = find<EditBox>(frmCambiaPassword, names[i]);
         e->clear();
-        typeInto(e, texts[i]);
+        typeText(e, texts[i]);
     }
-    QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdOK"), Qt::LeftButton);
+    click<QPushButton>(frmCambiaPassword, "cmdOK");
 }
 
 QByteArray TstLogin::fileBytes() const
 {
-    QFile f(m_folder->file(QStringLiteral("unins000.dll")));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return readAll(m_folder->file(QStringLiteral("unins000.dll")));
 }
 
 void TstLogin::putFile(const QByteArray &bytes) const
 {
-    QFile f(m_folder->file(QStringLiteral("unins000.dll")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    writeAll(m_folder->file(QStringLiteral("unins000.dll")), bytes);
 }
 
 void TstLogin::startsAtTheLoginWithTheShippedPassword_data()
@@ -178,11 +146,11 @@ void TstLogin::startsAtTheLoginWithTheShippedPassword()
     QVERIFY(!frmAvvio->isVisible());
     QVERIFY(!frmCambiaPassword->isVisible());
     QCOMPARE(frmPassword->focusWidget(), frmPassword->txtPassword());
-    QVERIFY(!child<QPushButton>(frmPassword, "cmdOK")->isEnabled());
+    QVERIFY(!find<QPushButton>(frmPassword, "cmdOK")->isEnabled());
 
     const QByteArray before = fileBytes();
     login(typed);
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QVERIFY(frmAvvio->isVisible());
     QVERIFY(!frmPassword->isVisible());
     QCOMPARE(fileBytes(), before);
@@ -191,12 +159,13 @@ void TstLogin::startsAtTheLoginWithTheShippedPassword()
 void TstLogin::wrongPasswordEmptiesTheField()
 {
     frmPassword->txtPassword()->setText(QStringLiteral("brolvimastepu"));
-    QTest::mouseClick(child<QPushButton>(frmPassword, "cmdOK"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "cmdOK");
     QCOMPARE(m_messages->texts(), QStringList{kWrong});
     QCOMPARE(m_messages->lastType(), Messages::Type::Warning);
-    QCOMPARE(m_messages->shown.last().buttons, (QList<Messages::Button>{Messages::Button::Ok, Messages::Button::Cancel}));
+    QCOMPARE(m_messages->shown().last().buttons,
+             (QList<Messages::Button>{Messages::Button::Ok, Messages::Button::Cancel}));
     QVERIFY(frmPassword->txtPassword()->text().isEmpty());
-    QVERIFY(!child<QPushButton>(frmPassword, "cmdOK")->isEnabled());
+    QVERIFY(!find<QPushButton>(frmPassword, "cmdOK")->isEnabled());
     QCOMPARE(frmPassword->focusWidget(), frmPassword->txtPassword());
     QVERIFY(frmPassword->isVisible());
     QVERIFY(!frmAvvio->isVisible());
@@ -204,12 +173,12 @@ void TstLogin::wrongPasswordEmptiesTheField()
 
 void TstLogin::okFollowsTheTrimmedText()
 {
-    auto *ok = child<QPushButton>(frmPassword, "cmdOK");
+    auto *ok = find<QPushButton>(frmPassword, "cmdOK");
     auto *txt = frmPassword->txtPassword();
     QTest::keyClicks(txt, QStringLiteral("   "));
     QVERIFY(!ok->isEnabled());
     QTest::keyClick(txt, Qt::Key_Return); // nothing happens on a blank field
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QCOMPARE(txt->text(), QStringLiteral("   "));
     QTest::keyClicks(txt, QStringLiteral("x"));
     QVERIFY(ok->isEnabled());
@@ -225,7 +194,7 @@ void TstLogin::missingFileIsAWrongPasswordAndCreatesNothing()
     QCOMPARE(m_messages->texts(), QStringList{kWrong});
 
     // The change cannot start from a missing file either.
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     m_messages->clear();
     change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QCOMPARE(m_messages->texts(), QStringList{kOldWrong});
@@ -251,35 +220,35 @@ void TstLogin::unreadableStoredValueIsAReadError()
     QCOMPARE(fileBytes(), file);
 
     // The same value while changing: the change's own message, fields kept.
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     m_messages->clear();
     change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QCOMPARE(m_messages->texts(), QStringList{kChangeError});
     QVERIFY(frmCambiaPassword->isVisible());
-    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtPasswordNew")->text(), QStringLiteral("nuova"));
+    QCOMPARE(find<EditBox>(frmCambiaPassword, "txtPasswordNew")->text(), QStringLiteral("nuova"));
     QCOMPARE(fileBytes(), file);
 }
 
 void TstLogin::returnCyclesTheChangeFields()
 {
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     QVERIFY(frmCambiaPassword->isVisible());
     QVERIFY(!frmPassword->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(frmCambiaPassword));
-    auto *oldPw = child<EditBox>(frmCambiaPassword, "txtPasswordOld");
-    auto *newPw = child<EditBox>(frmCambiaPassword, "txtPasswordNew");
-    auto *conf = child<EditBox>(frmCambiaPassword, "txtConferma");
-    auto *ok = child<QPushButton>(frmCambiaPassword, "cmdOK");
+    auto *oldPw = find<EditBox>(frmCambiaPassword, "txtPasswordOld");
+    auto *newPw = find<EditBox>(frmCambiaPassword, "txtPasswordNew");
+    auto *conf = find<EditBox>(frmCambiaPassword, "txtConferma");
+    auto *ok = find<QPushButton>(frmCambiaPassword, "cmdOK");
     QVERIFY(oldPw->hasFocus());
-    QVERIFY(child<Shape>(frmCambiaPassword, "effPasswordOld")->isVisible());
+    QVERIFY(find<Shape>(frmCambiaPassword, "effPasswordOld")->isVisible());
 
     // Return only moves on, even with every field filled.
     const QByteArray before = fileBytes();
     QTest::keyClicks(oldPw, QStringLiteral("brolvimastepur"));
     QTest::keyClick(oldPw, Qt::Key_Return);
     QVERIFY(newPw->hasFocus());
-    QVERIFY(!child<Shape>(frmCambiaPassword, "effPasswordOld")->isVisible());
-    QVERIFY(child<Shape>(frmCambiaPassword, "effPasswordNew")->isVisible());
+    QVERIFY(!find<Shape>(frmCambiaPassword, "effPasswordOld")->isVisible());
+    QVERIFY(find<Shape>(frmCambiaPassword, "effPasswordNew")->isVisible());
     QTest::keyClicks(newPw, QStringLiteral("a"));
     QVERIFY(!ok->isEnabled());
     QTest::keyClick(newPw, Qt::Key_Return);
@@ -290,36 +259,36 @@ void TstLogin::returnCyclesTheChangeFields()
     QVERIFY(ok->isEnabled());
     QTest::keyClick(conf, Qt::Key_Return);
     QVERIFY(oldPw->hasFocus());
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QCOMPARE(fileBytes(), before);
 }
 
 void TstLogin::changeRejectsWrongOldAndUnconfirmedNew()
 {
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     const QByteArray before = fileBytes();
     change(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QCOMPARE(m_messages->texts(), QStringList{kOldWrong});
     QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
-    QVERIFY(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text().isEmpty());
-    QCOMPARE(frmCambiaPassword->focusWidget(), child<EditBox>(frmCambiaPassword, "txtPasswordOld"));
-    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtPasswordNew")->text(), QStringLiteral("nuova"));
+    QVERIFY(find<EditBox>(frmCambiaPassword, "txtPasswordOld")->text().isEmpty());
+    QCOMPARE(frmCambiaPassword->focusWidget(), find<EditBox>(frmCambiaPassword, "txtPasswordOld"));
+    QCOMPARE(find<EditBox>(frmCambiaPassword, "txtPasswordNew")->text(), QStringLiteral("nuova"));
 
     // Differing only in letter case is not a confirmation.
     m_messages->clear();
     change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("NUOVA"));
     QCOMPARE(m_messages->texts(), QStringList{kNotConfirmed});
-    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text(), QStringLiteral("brolvimastepur"));
-    QVERIFY(child<EditBox>(frmCambiaPassword, "txtPasswordNew")->text().isEmpty());
-    QVERIFY(child<EditBox>(frmCambiaPassword, "txtConferma")->text().isEmpty());
-    QCOMPARE(frmCambiaPassword->focusWidget(), child<EditBox>(frmCambiaPassword, "txtPasswordNew"));
+    QCOMPARE(find<EditBox>(frmCambiaPassword, "txtPasswordOld")->text(), QStringLiteral("brolvimastepur"));
+    QVERIFY(find<EditBox>(frmCambiaPassword, "txtPasswordNew")->text().isEmpty());
+    QVERIFY(find<EditBox>(frmCambiaPassword, "txtConferma")->text().isEmpty());
+    QCOMPARE(frmCambiaPassword->focusWidget(), find<EditBox>(frmCambiaPassword, "txtPasswordNew"));
     QVERIFY(frmCambiaPassword->isVisible());
     QCOMPARE(fileBytes(), before);
 }
 
 void TstLogin::changeStoresUpperCaseAndSurvivesARestart()
 {
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     change(QStringLiteral(" BROLVIMASTEPUR "), QStringLiteral("  nuova chiave "), QStringLiteral("nuova chiave  "));
     QCOMPARE(m_messages->texts(), QStringList{kDone});
     QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
@@ -335,13 +304,13 @@ void TstLogin::changeStoresUpperCaseAndSurvivesARestart()
     QCOMPARE(m_messages->texts(), QStringList{kWrong});
     m_messages->clear();
     login(QStringLiteral("nuova chiave"));
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QVERIFY(frmAvvio->isVisible());
 }
 
 void TstLogin::accentedLettersMustMatchTheirCase()
 {
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     const QString pw = QString::fromUtf8("caffè");
     change(QStringLiteral("brolvimastepur"), pw, pw);
     QCOMPARE(m_messages->texts(), QStringList{kDone});
@@ -350,7 +319,7 @@ void TstLogin::accentedLettersMustMatchTheirCase()
     QCOMPARE(m_messages->texts(), QStringList{kWrong});
     m_messages->clear();
     login(QString::fromUtf8("CAFFè"));
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QVERIFY(frmAvvio->isVisible());
 }
 
@@ -358,7 +327,7 @@ void TstLogin::changeKeepsTheRestOfTheFile()
 {
     putFile(QByteArray("; installato\r\n[Installazione]\r\nCartella = C:\\Velmarin\r\n\r\n[ACCESSO]\r\nvalore=")
             + TCrypt::Encripta(QStringLiteral("BROLVIMASTEPUR")).toLower().toLatin1() + "\r\nAltro=1\r\n[Fine]\r\nx\r\n");
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     change(QStringLiteral("brolvimastepur"), QStringLiteral("b"), QStringLiteral("b"));
     QCOMPARE(m_messages->texts(), QStringList{kDone});
     QCOMPARE(fileBytes(), QByteArray("\xEF\xBB\xBF[Installazione]\nCartella=C:\\Velmarin\n\n[ACCESSO]\nvalore=")
@@ -369,7 +338,7 @@ void TstLogin::changeFailureKeepsTheWindowOpen()
 {
     // The stored value reads, but no byte can be written: a file size limit of
     // zero stops even a privileged user.
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     const QByteArray shipped = fileBytes();
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit saved{};
@@ -383,8 +352,8 @@ void TstLogin::changeFailureKeepsTheWindowOpen()
     QCOMPARE(m_messages->texts(), QStringList{kChangeError});
     QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
     QVERIFY(frmCambiaPassword->isVisible());
-    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text(), QStringLiteral("brolvimastepur"));
-    QCOMPARE(child<EditBox>(frmCambiaPassword, "txtConferma")->text(), QStringLiteral("b"));
+    QCOMPARE(find<EditBox>(frmCambiaPassword, "txtPasswordOld")->text(), QStringLiteral("brolvimastepur"));
+    QCOMPARE(find<EditBox>(frmCambiaPassword, "txtConferma")->text(), QStringLiteral("b"));
     QCOMPARE(fileBytes(), shipped);
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("unins000.dll")});
 }
@@ -392,9 +361,9 @@ void TstLogin::changeFailureKeepsTheWindowOpen()
 void TstLogin::chiudiReturnsToAnEmptyLogin()
 {
     QTest::keyClicks(frmPassword->txtPassword(), QStringLiteral("abc"));
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
-    QTest::keyClicks(child<EditBox>(frmCambiaPassword, "txtPasswordOld"), QStringLiteral("x"));
-    QTest::mouseClick(child<QPushButton>(frmCambiaPassword, "cmdEsci"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
+    QTest::keyClicks(find<EditBox>(frmCambiaPassword, "txtPasswordOld"), QStringLiteral("x"));
+    click<QPushButton>(frmCambiaPassword, "cmdEsci");
     QVERIFY(!frmCambiaPassword->isVisible());
     QVERIFY(frmPassword->isVisible());
     QVERIFY(frmPassword->txtPassword()->text().isEmpty());
@@ -402,63 +371,42 @@ void TstLogin::chiudiReturnsToAnEmptyLogin()
     QCOMPARE(frmPassword->focusWidget(), frmPassword->txtPassword());
 
     // Opening it again starts with empty fields.
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
-    QVERIFY(child<EditBox>(frmCambiaPassword, "txtPasswordOld")->text().isEmpty());
-    QVERIFY(!child<QPushButton>(frmCambiaPassword, "cmdOK")->isEnabled());
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
+    QVERIFY(find<EditBox>(frmCambiaPassword, "txtPasswordOld")->text().isEmpty());
+    QVERIFY(!find<QPushButton>(frmCambiaPassword, "cmdOK")->isEnabled());
 }
 
 namespace {
 
-struct LabelDesign
-{
-    const char *name;
-    QPoint place;
-    const char *text;
-    int pixels; // 0: the unsized Verdana of the design
-    bool crimson;
+const QColor kCrimson(0xDC, 0x14, 0x3C);
+const QColor kBlack(Qt::black);
+constexpr Qt::CursorShape kHand = Qt::PointingHandCursor;
+
+// The header both password windows share, but for its title picture.
+const QList<DesignRow> kHeader{
+    {"shpSfondo", {8, 8}, {393, 273}},
+    {"shpTitolo", {16, 16}, {377, 81}},
+    {"imgLogo", {24, 24}, {60, 63}},
 };
 
-void checkLabels(QWidget *w, std::initializer_list<LabelDesign> labels)
+// Labels in Verdana (unsized where the row gives no size), all shown.
+void checkLabels(QWidget *w, const QList<DesignRow> &labels)
 {
-    for (const LabelDesign &t : labels) {
-        auto *l = child<QLabel>(w, t.name);
-        QCOMPARE(l->pos(), t.place);
-        QCOMPARE(l->text(), QString::fromUtf8(t.text));
-        QCOMPARE(l->font().family(), QStringLiteral("Verdana"));
-        if (t.pixels)
-            QCOMPARE(l->font().pixelSize(), t.pixels);
-        QCOMPARE(l->palette().color(QPalette::WindowText),
-                 t.crimson ? QColor(0xDC, 0x14, 0x3C) : QColor(Qt::black));
-        QVERIFY(l->isVisible());
-    }
-}
-
-void checkBox(QWidget *w, const char *name, const QRect &geometry)
-{
-    QCOMPARE(child<QWidget>(w, name)->geometry(), geometry);
-}
-
-void checkButton(QWidget *w, const char *name, const QRect &geometry, const QString &text)
-{
-    auto *b = child<QPushButton>(w, name);
-    QCOMPARE(b->geometry(), geometry);
-    QCOMPARE(b->text(), text);
-    QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
+    checkDesign<QLabel>(w, labels);
+    for (const DesignRow &l : labels)
+        QVERIFY2(find(w, l.name)->isVisible(), qPrintable(l.name));
 }
 
 void checkPasswordBox(QWidget *w, const char *name, const QRect &geometry, const char *frame, const QRect &frameGeometry)
 {
-    auto *e = child<EditBox>(w, name);
-    QCOMPARE(e->geometry(), geometry);
+    checkDesign<EditBox>(w, {{name, geometry.topLeft(), geometry.size(), {"Verdana", 14, true}}});
+    auto *e = find<EditBox>(w, name);
     QCOMPARE(e->echoMode(), QLineEdit::Password);
-    QCOMPARE(e->font().family(), QStringLiteral("Verdana"));
-    QCOMPARE(e->font().pixelSize(), 14);
-    QVERIFY(e->font().bold());
     // No length limit: a text far past the toolkit's usual 32767 stays whole.
     e->setText(QString(40000, QLatin1Char('x')));
     QCOMPARE(e->text().size(), 40000);
     e->clear();
-    auto *f = child<Shape>(w, frame);
+    auto *f = find<Shape>(w, frame);
     QCOMPARE(f->geometry(), frameGeometry);
     QCOMPARE(f->fill(), QColor(Qt::yellow));
     // The stroke fades from yellow at the top to white at the bottom.
@@ -477,7 +425,7 @@ void checkFrame(QWidget *w, const QSize &client, const QSize &panel)
     QCOMPARE(w->maximumSize(), client);
     QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
-    auto *pan = child<QWidget>(w, "panContainer");
+    auto *pan = find<QWidget>(w, "panContainer");
     QCOMPARE(pan->size(), panel);
     QCOMPARE(pan->pos(), QPoint((client.width() - panel.width()) / 2, (client.height() - panel.height()) / 2));
 }
@@ -490,83 +438,89 @@ void TstLogin::loginWindowAsDesigned()
     QVERIFY(w->windowTitle().startsWith(QStringLiteral(" Velmarin - ")));
     QVERIFY(w->windowTitle().size() > 12);
     checkFrame(w, QSize(434, 419), QSize(410, 392));
-    checkBox(w, "shpSfondo", QRect(8, 8, 393, 273));
-    checkBox(w, "shpTitolo", QRect(16, 16, 377, 81));
-    checkBox(w, "imgLogo", QRect(24, 24, 60, 63));
-    checkBox(w, "imgTitolo", QRect(96, 25, 261, 28));
-    checkBox(w, "shpAvviso", QRect(16, 104, 377, 57));
-    checkBox(w, "shpPadlock", QRect(16, 200, 57, 46));
-    checkBox(w, "imgPadlock", QRect(26, 208, 33, 30));
+    checkDesign(w, kHeader);
+    checkDesign(w, {
+        {"imgTitolo", {96, 25}, {261, 28}},
+        {"shpAvviso", {16, 104}, {377, 57}},
+        {"shpPadlock", {16, 200}, {57, 46}},
+        {"imgPadlock", {26, 208}, {33, 30}},
+    });
     checkLabels(w, {
-        {"lblRigo01", {98, 54}, "E' possibile proteggere l'accesso al programma", 0, false},
-        {"lblRigo02", {98, 70}, "con una password di propria scelta.", 0, false},
-        {"lblRigo03", {26, 112}, "Per il primo accesso dopo ogni installazione del software,", 12, true},
-        {"lblRigo04", {26, 134}, "usare la password \"brolvimastepur\" (senza le virgolette).", 12, true},
-        {"lblRigo05", {82, 200}, "Immettere la password e premere OK.", 12, false},
+        {"lblRigo01", {98, 54}, {}, {"Verdana", 0, {}, kBlack}, "E' possibile proteggere l'accesso al programma"},
+        {"lblRigo02", {98, 70}, {}, {"Verdana", 0, {}, kBlack}, "con una password di propria scelta."},
+        {"lblRigo03", {26, 112}, {}, {"Verdana", 12, {}, kCrimson},
+         "Per il primo accesso dopo ogni installazione del software,"},
+        {"lblRigo04", {26, 134}, {}, {"Verdana", 12, {}, kCrimson},
+         "usare la password \"brolvimastepur\" (senza le virgolette)."},
+        {"lblRigo05", {82, 200}, {}, {"Verdana", 12, {}, kBlack}, "Immettere la password e premere OK."},
     });
     checkPasswordBox(w, "txtPassword", QRect(82, 222, 252, 22), "effPassword", QRect(78, 218, 260, 30));
-    checkButton(w, "cmdOK", QRect(344, 216, 49, 33), QStringLiteral("OK"));
-    QVERIFY(!child<QPushButton>(w, "cmdOK")->isEnabled());
-    checkButton(w, "cmdEsci", QRect(8, 294, 161, 33), QStringLiteral("Esci"));
-    checkButton(w, "btnCambiaPassword", QRect(240, 294, 161, 33), QStringLiteral("Cambia Password"));
-    QVERIFY(!child<QLabel>(w, "lblMemory")->isVisible());
+    checkDesign<QPushButton>(w, {
+        {"cmdOK", {344, 216}, {49, 33}, {}, "OK", kHand},
+        {"cmdEsci", {8, 294}, {161, 33}, {}, "Esci", kHand},
+        {"btnCambiaPassword", {240, 294}, {161, 33}, {}, "Cambia Password", kHand},
+    });
+    QVERIFY(!find<QPushButton>(w, "cmdOK")->isEnabled());
+    QVERIFY(!find<QLabel>(w, "lblMemory")->isVisible());
 }
 
 void TstLogin::changeWindowAsDesigned()
 {
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     QWidget *w = frmCambiaPassword;
     QCOMPARE(w->windowTitle(), QStringLiteral(" Modifica Password"));
     checkFrame(w, QSize(434, 371), QSize(410, 341));
-    checkBox(w, "shpSfondo", QRect(8, 8, 393, 273));
-    checkBox(w, "shpTitolo", QRect(16, 16, 377, 81));
-    checkBox(w, "imgLogo", QRect(24, 24, 60, 63));
-    checkBox(w, "imgTitolo", QRect(98, 26, 216, 26));
-    checkBox(w, "shpChiave", QRect(312, 104, 81, 169));
-    checkBox(w, "imgChiave", QRect(326, 132, 54, 114));
+    checkDesign(w, kHeader);
+    checkDesign(w, {
+        {"imgTitolo", {98, 26}, {216, 26}},
+        {"shpChiave", {312, 104}, {81, 169}},
+        {"imgChiave", {326, 132}, {54, 114}},
+    });
     checkLabels(w, {
-        {"lblRigo01", {98, 54}, "Per cambiare la password, compilare i campi", 0, false},
-        {"lblRigo02", {98, 70}, "sottostanti e premere il pulsante OK.", 0, false},
-        {"lblRigo05", {16, 108}, "Vecchia PW:", 0, false},
-        {"lblRigo06", {16, 164}, "Nuova PW:", 0, false},
-        {"lblRigo07", {16, 220}, "Conferma nuova PW:", 0, false},
+        {"lblRigo01", {98, 54}, {}, {"Verdana", 0, {}, kBlack}, "Per cambiare la password, compilare i campi"},
+        {"lblRigo02", {98, 70}, {}, {"Verdana", 0, {}, kBlack}, "sottostanti e premere il pulsante OK."},
+        {"lblRigo05", {16, 108}, {}, {"Verdana", 0, {}, kBlack}, "Vecchia PW:"},
+        {"lblRigo06", {16, 164}, {}, {"Verdana", 0, {}, kBlack}, "Nuova PW:"},
+        {"lblRigo07", {16, 220}, {}, {"Verdana", 0, {}, kBlack}, "Conferma nuova PW:"},
     });
     checkPasswordBox(w, "txtPasswordOld", QRect(16, 129, 280, 22), "effPasswordOld", QRect(12, 125, 288, 30));
     checkPasswordBox(w, "txtPasswordNew", QRect(16, 185, 280, 22), "effPasswordNew", QRect(12, 181, 288, 30));
     checkPasswordBox(w, "txtConferma", QRect(16, 241, 280, 22), "effConferma", QRect(12, 237, 288, 30));
-    checkButton(w, "cmdEsci", QRect(8, 294, 161, 33), QStringLiteral("Chiudi"));
-    checkButton(w, "cmdOK", QRect(240, 294, 161, 33), QStringLiteral("OK"));
-    QVERIFY(!child<QPushButton>(w, "cmdOK")->isEnabled());
-    QVERIFY(!child<QLabel>(w, "lblMemory")->isVisible());
+    checkDesign<QPushButton>(w, {
+        {"cmdEsci", {8, 294}, {161, 33}, {}, "Chiudi", kHand},
+        {"cmdOK", {240, 294}, {161, 33}, {}, "OK", kHand},
+    });
+    QVERIFY(!find<QPushButton>(w, "cmdOK")->isEnabled());
+    QVERIFY(!find<QLabel>(w, "lblMemory")->isVisible());
 
     // Tab order: the three fields, Chiudi, then OK (once enabled).
     QVERIFY(QTest::qWaitForWindowActive(w));
     for (const char *name : {"txtPasswordOld", "txtPasswordNew", "txtConferma"})
-        QTest::keyClicks(child<EditBox>(w, name), QStringLiteral("x"));
+        QTest::keyClicks(find<EditBox>(w, name), QStringLiteral("x"));
     const char *order[] = {"txtPasswordOld", "txtPasswordNew", "txtConferma", "cmdEsci", "cmdOK", "txtPasswordOld"};
-    child<EditBox>(w, order[0])->setFocus();
+    find<EditBox>(w, order[0])->setFocus();
     for (const char *name : order) {
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(w, name));
+        QCOMPARE(QApplication::focusWidget(), find<QWidget>(w, name));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstLogin::loginTabOrderAndFocusFrame()
 {
     QVERIFY(QTest::qWaitForWindowActive(frmPassword));
     auto *txt = frmPassword->txtPassword();
-    auto *frame = child<Shape>(frmPassword, "effPassword");
+    auto *frame = find<Shape>(frmPassword, "effPassword");
     QVERIFY(txt->hasFocus());
     QVERIFY(frame->isVisible());
     QTest::keyClicks(txt, QStringLiteral("x"));
     const char *order[] = {"cmdOK", "cmdEsci", "btnCambiaPassword", "txtPassword"};
     for (const char *name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(frmPassword, name));
+        QCOMPARE(QApplication::focusWidget(), find<QWidget>(frmPassword, name));
         QCOMPARE(frame->isVisible(), txt->hasFocus());
     }
-    QVERIFY(m_messages->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstLogin::badFileIsAWrongPasswordAndStaysAsItIs_data()
@@ -594,7 +548,7 @@ void TstLogin::badFileIsAWrongPasswordAndStaysAsItIs()
     QVERIFY(frmPassword->isVisible());
     QVERIFY(!frmAvvio->isVisible());
 
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     m_messages->clear();
     change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QCOMPARE(m_messages->texts(), QStringList{kOldWrong});
@@ -615,7 +569,7 @@ void TstLogin::unreadableFileIsAReadError()
     QCOMPARE(frmPassword->txtPassword()->text(), QStringLiteral("brolvimastepur"));
     QVERIFY(frmPassword->isVisible());
 
-    QTest::mouseClick(child<QPushButton>(frmPassword, "btnCambiaPassword"), Qt::LeftButton);
+    click<QPushButton>(frmPassword, "btnCambiaPassword");
     m_messages->clear();
     change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
     QCOMPARE(m_messages->texts(), QStringList{kChangeError});

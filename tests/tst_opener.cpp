@@ -1,17 +1,21 @@
 #include "app/TfrmGuida.h"
 #include "platform/SystemOpener.h"
 #include "platform/TextLink.h"
-#include "platform/testing/TestFolder.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TstOpener : public QObject
+class TstOpener : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 private slots:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
     void unquote_data();
     void unquote();
     void desktopOpenerGetsThePathWhole();
@@ -58,7 +62,7 @@ void TstOpener::desktopOpenerGetsThePathWhole()
     const QByteArray oldPath = qgetenv("PATH");
     qputenv("PATH", bin.path().toUtf8() + ':' + oldPath);
 
-    TestFolder folder;
+    const TestFolder &folder = *m_folder;
     const QString nasty = QStringLiteral("Dati utente $HOME `touch pwned` \"x\";touch pwned2");
     QVERIFY(QDir(folder.path()).mkdir(nasty));
     const QString exe = folder.path() + QLatin1Char('/') + nasty + QLatin1Char('/');
@@ -66,7 +70,7 @@ void TstOpener::desktopOpenerGetsThePathWhole()
 
     TfrmGuida guida;
     guida.show();
-    QTest::mouseClick(guida.findChild<TextLink *>(QStringLiteral("lnkWeb")), Qt::LeftButton);
+    click<TextLink>(&guida, "lnkWeb");
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(log), 10000);
     qputenv("PATH", oldPath);
 

@@ -1,19 +1,16 @@
-#include "app/TfrmAvvio.h"
+#include "app/Startup.h"
 #include "archive/TfrmArchivioDati.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/CameraSource.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageBox.h"
 #include "platform/testing/FakeCameraSource.h"
-#include "platform/testing/ScriptedFileDialogs.h"
-#include "platform/testing/ScriptedMessages.h"
-#include "platform/testing/TestFolder.h"
-#include "tests/support/ArchiveWindowFixture.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TestImages.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QBuffer>
 #include <QComboBox>
 #include <QDir>
@@ -24,17 +21,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
-#include <memory>
 
 // The photo commands of the archive window, driven through its controls.
-class TstPhoto : public QObject, protected ArchiveWindowFixture
+class TstPhoto : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
@@ -58,14 +50,7 @@ private slots:
     void realSaveDialogKeepsTheJpegType();
 
 private:
-    void click(const char *name);
     void loadPicture(const QImage &picture, const QString &fileName);
-    // Runs `action` on the camera window once it is open modally.
-    void whenCameraOpen(std::function<void(TfrmWebCam *)> action);
-    // Runs `action` on the next modal window of type T (Qt's own dialogs);
-    // the returned poll is gone once it has run.
-    template<typename T>
-    QPointer<QTimer> whenModal(std::function<void(T *)> action);
 };
 
 namespace {
@@ -112,97 +97,46 @@ void typeAndAccept(QFileDialog *d, const QString &name)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
-bool near(QRgb a, QColor b)
-{
-    return qAbs(qRed(a) - b.red()) < 40 && qAbs(qGreen(a) - b.green()) < 40 && qAbs(qBlue(a) - b.blue()) < 40;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 } // namespace
 
 void TstPhoto::init()
 {
-    createArchiveWindow();
+    setUp(FileDialogs);
+    Startup::createWindows();
     frmArchivioDati->show();
     QVERIFY(QTest::qWaitForWindowExposed(frmArchivioDati));
     QVERIFY(!frmArchivioDati->imgBianco()->isEmpty());
-    m_messages->clear();
 }
 
 void TstPhoto::cleanup()
 {
-    deleteArchiveWindow();
-    // Every prepared file choice was used, and no command of these spoke.
-    QVERIFY2(!m_dialogs || m_dialogs->choices.isEmpty(), "an unused file choice");
-    QVERIFY2(!m_messages || m_messages->shown.isEmpty(), qPrintable(m_messages->texts().join(QLatin1Char('|'))));
-    releaseStandIns();
-}
-
-void TstPhoto::click(const char *name)
-{
-    auto *w = frmArchivioDati->findChild<QWidget *>(QLatin1String(name));
-    QVERIFY2(w, name);
-    QTest::mouseClick(w, Qt::LeftButton);
+    Startup::destroyWindows();
+    // No command of these speaks (and every prepared file choice was used: see tearDown()).
+    const QStringList spoken = m_messages->texts();
+    tearDown();
+    QVERIFY2(spoken.isEmpty(), qPrintable(spoken.join(QLatin1Char('|'))));
 }
 
 void TstPhoto::loadPicture(const QImage &picture, const QString &fileName)
 {
     QVERIFY(picture.save(m_folder->file(fileName)));
     m_dialogs->choices << m_folder->file(fileName);
-    click("btnCaricaFoto");
+    click(frmArchivioDati, "btnCaricaFoto");
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), picture.size());
-}
-
-void TstPhoto::whenCameraOpen(std::function<void(TfrmWebCam *)> action)
-{
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll, action] {
-        for (QWidget *w : QApplication::topLevelWidgets()) {
-            auto *camera = qobject_cast<TfrmWebCam *>(w);
-            if (camera && camera->isVisible() && camera->isModalRunning()) {
-                poll->deleteLater();
-                poll->stop();
-                action(camera);
-                return;
-            }
-        }
-    });
-    poll->start(10);
-}
-
-template<typename T>
-QPointer<QTimer> TstPhoto::whenModal(std::function<void(T *)> action)
-{
-    auto *poll = new QTimer(this);
-    connect(poll, &QTimer::timeout, this, [poll, action] {
-        if (auto *w = qobject_cast<T *>(QApplication::activeModalWidget()); w && w->isVisible()) {
-            poll->deleteLater();
-            poll->stop();
-            action(w);
-        }
-    });
-    poll->start(10);
-    return poll;
 }
 
 void TstPhoto::loadBitmapShownFitted()
 {
     const QString card = m_folder->file(QStringLiteral("3.jpg"));
-    writeBytes(card, "card three's photo");
+    writeAll(card, "card three's photo");
     frmArchivioDati->lblPosizione()->setText(QStringLiteral("3"));
     const QStringList before = QDir(m_folder->path()).entryList(QDir::Files);
 
     loadPicture(quadrants(1024, 768), QStringLiteral("big.bmp"));
 
     // The dialog as the window holds it, and as Qt's dialog receives it.
-    QCOMPARE(m_dialogs->seen.size(), 1);
-    const auto &seen = m_dialogs->seen.first();
+    QCOMPARE(m_dialogs->seen().size(), 1);
+    const auto &seen = m_dialogs->seen().first();
     QCOMPARE(seen.kind, FileDialog::Kind::Open);
     QCOMPARE(seen.objectName, QStringLiteral("dlgFile"));
     QCOMPARE(seen.title, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
@@ -286,11 +220,11 @@ void TstPhoto::loadFailureGivesPlaceholder()
     if (name == QLatin1String("folder.jpg"))
         QVERIFY(QDir(m_folder->path()).mkdir(name));
     else if (name != QLatin1String("gone.jpg"))
-        writeBytes(path, bytes);
+        writeAll(path, bytes);
 
     loadPicture(quadrants(200, 100), QStringLiteral("good.jpg"));
     m_dialogs->choices << path;
-    click("btnCaricaFoto");
+    click(frmArchivioDati, "btnCaricaFoto");
 
     const QImage placeholder = frmArchivioDati->imgBianco()->bitmap();
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), placeholder);
@@ -312,9 +246,9 @@ void TstPhoto::cancelledDialogsChangeNothing()
     loadPicture(quadrants(200, 100), QStringLiteral("good.bmp"));
     const QStringList before = QDir(m_folder->path()).entryList(QDir::Files);
 
-    click("btnCaricaFoto"); // no choice prepared: cancel
-    click("btnSalvaFoto");
-    QCOMPARE(m_dialogs->seen.size(), 3);
+    click(frmArchivioDati, "btnCaricaFoto"); // no choice prepared: cancel
+    click(frmArchivioDati, "btnSalvaFoto");
+    QCOMPARE(m_dialogs->seen().size(), 3);
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(200, 100));
     QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(200, 100));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), before);
@@ -326,12 +260,12 @@ void TstPhoto::saveKeepsPixelSizeAndProposesFotoJpg()
     const QString first = m_folder->file(QStringLiteral("holiday.jpg"));
     const QString second = m_folder->file(QStringLiteral("again.jpg"));
     m_dialogs->choices << first << second;
-    click("btnSalvaFoto");
-    click("btnSalvaFoto");
+    click(frmArchivioDati, "btnSalvaFoto");
+    click(frmArchivioDati, "btnSalvaFoto");
 
-    QCOMPARE(m_dialogs->seen.size(), 3);
+    QCOMPARE(m_dialogs->seen().size(), 3);
     for (int i = 1; i < 3; ++i) {
-        const auto &seen = m_dialogs->seen.at(i);
+        const auto &seen = m_dialogs->seen().at(i);
         QCOMPARE(seen.kind, FileDialog::Kind::Save);
         QCOMPARE(seen.objectName, QStringLiteral("dlgSalvaFile"));
         QCOMPARE(seen.fileName, QStringLiteral("Foto.jpg")); // also after "holiday.jpg" was chosen
@@ -364,12 +298,12 @@ void TstPhoto::saveFailureGivesPlaceholderInPhotoOnly()
         target = m_folder->file(QStringLiteral("Foto.jpg"));
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Foto.jpg")));
     } else {
-        writeBytes(m_folder->file(QStringLiteral("plain")), "a file");
+        writeAll(m_folder->file(QStringLiteral("plain")), "a file");
         target = m_folder->file(QStringLiteral("plain/Foto.jpg"));
     }
     loadPicture(quadrants(300, 200), QStringLiteral("good.bmp"));
     m_dialogs->choices << target;
-    click("btnSalvaFoto");
+    click(frmArchivioDati, "btnSalvaFoto");
 
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), frmArchivioDati->imgBianco()->bitmap());
     QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(300, 200));
@@ -385,7 +319,7 @@ void TstPhoto::clearTouchesNoFileAndCardSaveWritesPlaceholder()
     subApriFoto();
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(640, 360));
 
-    click("btnCancFoto");
+    click(frmArchivioDati, "btnCancFoto");
     const QImage placeholder = frmArchivioDati->imgBianco()->bitmap();
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap(), placeholder);
     QCOMPARE(frmArchivioDati->imgProdotto()->bitmap(), placeholder);
@@ -393,7 +327,7 @@ void TstPhoto::clearTouchesNoFileAndCardSaveWritesPlaceholder()
 
     // Saving to a file of the user's choice, then saving the card: both hold the placeholder.
     m_dialogs->choices << m_folder->file(QStringLiteral("cleared.jpg"));
-    click("btnSalvaFoto");
+    click(frmArchivioDati, "btnSalvaFoto");
     subSalvaFoto();
     for (const QString &name : {QStringLiteral("cleared.jpg"), QStringLiteral("4.jpg")}) {
         const QImage saved(m_folder->file(name));
@@ -417,15 +351,12 @@ void TstPhoto::hints()
 {
     QFETCH(QString, control);
     QFETCH(QString, hint);
-    auto *w = frmArchivioDati->findChild<QWidget *>(control);
-    QVERIFY(w);
+    QWidget *w = find(frmArchivioDati, control);
     // At its design size, so that every control lies inside the window as a real pointer finds it
     // (the offscreen screen is smaller than the maximised window).
     frmArchivioDati->showNormal();
     frmArchivioDati->resize(1016, 713);
-    QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(w, &move);
+    hover(w, {5, 5});
     QCOMPARE(frmArchivioDati->panInfo()->text(), hint);
 }
 
@@ -434,13 +365,12 @@ void TstPhoto::acquireImportsWithoutCapture()
     FakeCameraSource::Installer cameras;
     QPointer<TfrmWebCam> opened;
     QImage startPicture;
-    whenCameraOpen([&](TfrmWebCam *w) {
+    withModal<TfrmWebCam>([] { click(frmArchivioDati, "btnAcquisisciFoto"); }, [&](TfrmWebCam *w) {
         opened = w;
         QCOMPARE(w->parentWidget(), frmArchivioDati);
         startPicture = w->imgTarget()->bitmap();
-        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("btnImportaFoto")), Qt::LeftButton);
+        click(w, "btnImportaFoto");
     });
-    click("btnAcquisisciFoto");
 
     QVERIFY(!startPicture.isNull());
     QVERIFY(!opened); // destroyed as soon as it closed
@@ -449,8 +379,7 @@ void TstPhoto::acquireImportsWithoutCapture()
     QCOMPARE(cameras.made, 1);
 
     // Each opening is a new window.
-    whenCameraOpen([](TfrmWebCam *w) { w->close(); });
-    click("btnAcquisisciFoto");
+    withModal<TfrmWebCam>([] { click(frmArchivioDati, "btnAcquisisciFoto"); }, [](TfrmWebCam *w) { w->close(); });
     QCOMPARE(cameras.made, 2);
 }
 
@@ -459,14 +388,13 @@ void TstPhoto::acquireClosedImportsNothing()
     FakeCameraSource::Installer cameras;
     loadPicture(quadrants(200, 100), QStringLiteral("good.bmp"));
     bool wasOn = false;
-    whenCameraOpen([&](TfrmWebCam *w) {
-        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("btnAccendi")), Qt::LeftButton);
+    withModal<TfrmWebCam>([] { click(frmArchivioDati, "btnAcquisisciFoto"); }, [&](TfrmWebCam *w) {
+        click(w, "btnAccendi");
         QTRY_VERIFY(w->imgCamera()->bitmap().size() == cameras.settings.frameSize);
-        QTest::mouseClick(w->findChild<QWidget *>(QStringLiteral("btnCattura")), Qt::LeftButton);
+        click(w, "btnCattura");
         wasOn = w->camCamera()->isActive();
         w->close();
     });
-    click("btnAcquisisciFoto");
 
     QVERIFY(wasOn);
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(200, 100));
@@ -480,12 +408,11 @@ void TstPhoto::realOpenDialogOffersJpegAndBitmap()
     RealFileDialogs real(m_dialogs.get());
     QString title;
     QStringList types;
-    whenModal<QFileDialog>([&](QFileDialog *d) {
+    withModal<QFileDialog>([] { click(frmArchivioDati, "btnCaricaFoto"); }, [&](QFileDialog *d) {
         title = d->windowTitle();
         types = typeEntries(d);
         typeAndAccept(d, bmp);
     });
-    click("btnCaricaFoto");
 
     QCOMPARE(title, QStringLiteral("Selezionare un file di immagine in formato Jpeg o Bitmap."));
     QCOMPARE(types, QStringList({QStringLiteral("Immagine JPEG (*.jpg *.jpeg)"), QStringLiteral("Immagine Bitmap (*.bmp)")}));
@@ -503,14 +430,13 @@ void TstPhoto::realSaveDialogKeepsTheJpegType()
     // A name typed with another extension still gives a JPEG file with ".jpg".
     QString title, proposed;
     QStringList types;
-    whenModal<QFileDialog>([&](QFileDialog *d) {
+    withModal<QFileDialog>([] { click(frmArchivioDati, "btnSalvaFoto"); }, [&](QFileDialog *d) {
         title = d->windowTitle();
         types = typeEntries(d);
         if (auto *edit = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
             proposed = edit->text();
         typeAndAccept(d, typed);
     });
-    click("btnSalvaFoto");
     QCOMPARE(title, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."));
     QCOMPARE(types, QStringList{QStringLiteral("File Jpeg (*.jpg)")});
     QCOMPARE(proposed, QStringLiteral("Foto.jpg"));
@@ -520,18 +446,14 @@ void TstPhoto::realSaveDialogKeepsTheJpegType()
     QCOMPARE(reader.read().size(), QSize(300, 200));
 
     // The same name again: the overwrite question is asked for the name actually written.
-    writeBytes(written, "older");
+    writeAll(written, "older");
     QString question;
-    QPointer<QTimer> answer;
-    whenModal<QFileDialog>([&](QFileDialog *d) {
-        answer = whenModal<QMessageBox>([&](QMessageBox *box) {
+    withModal<QFileDialog>([] { click(frmArchivioDati, "btnSalvaFoto"); }, [&](QFileDialog *d) {
+        withModal<QMessageBox>([&] { typeAndAccept(d, typed); }, [&](QMessageBox *box) {
             question = box->text();
-            box->button(QMessageBox::Yes)->click();
+            click(box->button(QMessageBox::Yes));
         });
-        typeAndAccept(d, typed);
     });
-    click("btnSalvaFoto");
-    delete answer; // still polling only when no question came
     QVERIFY2(question.contains(QStringLiteral("ricordo.png.jpg")), qPrintable(question));
     QCOMPARE(QImageReader(written).read().size(), QSize(300, 200));
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(300, 200));

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "tests/support/TestImages.h"
+#include "tests/support/WindowTest.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -16,9 +17,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -50,37 +49,8 @@ public:
     }
 };
 
-// Runs `onBox` on the next message box that opens, then lets `run` return.
-void withMessageBox(const std::function<void(QMessageBox *)> &onBox, const std::function<void()> &run)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || seen)
-            return;
-        seen = true;
-        onBox(box);
-        if (box->isVisible()) // a failed check inside onBox must not leave the box open
-            box->reject();
-    });
-    poll.start();
-    run();
-    poll.stop();
-    QVERIFY(seen);
-}
-
-QAbstractButton *buttonWithRole(QMessageBox *box, QMessageBox::StandardButton sb)
-{
-    return box->button(sb);
-}
-
-bool near(QRgb a, QRgb b, int tolerance = 8)
-{
-    return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance
-        && qAbs(qBlue(a) - qBlue(b)) <= tolerance;
-}
+// Smooth stretching moves colours only a little.
+constexpr int kTight = 8;
 
 } // namespace
 
@@ -184,27 +154,27 @@ void TstPlatform::messageForms()
 {
     using namespace Messages;
     ScriptedMessages msgs;
-    msgs.answers = {Button::Cancel};
+    msgs.answer(Button::Cancel);
     notice(Type::Error, QStringLiteral("Attenzione: uno.\n\r\n\rdue."));
     warning(QStringLiteral("w"));
     information(QStringLiteral("i"));
     showMessage(QStringLiteral("m"));
-    QCOMPARE(msgs.shown.size(), 4);
+    QCOMPARE(msgs.shown().size(), 4);
 
     const QList<Button> okCancel{Button::Ok, Button::Cancel};
-    QCOMPARE(msgs.shown[0].type, Type::Error);
-    QCOMPARE(msgs.shown[0].text, QStringLiteral("Attenzione: uno.\n\r\n\rdue."));
-    QCOMPARE(msgs.shown[0].buttons, okCancel);
-    QCOMPARE(msgs.shown[0].defaultButton, Button::Ok);
-    QCOMPARE(msgs.shown[1].type, Type::Warning);
-    QCOMPARE(msgs.shown[1].buttons, okCancel);
-    QCOMPARE(msgs.shown[2].type, Type::Information);
-    QCOMPARE(msgs.shown[2].buttons, okCancel);
+    QCOMPARE(msgs.shown()[0].type, Type::Error);
+    QCOMPARE(msgs.shown()[0].text, QStringLiteral("Attenzione: uno.\n\r\n\rdue."));
+    QCOMPARE(msgs.shown()[0].buttons, okCancel);
+    QCOMPARE(msgs.shown()[0].defaultButton, Button::Ok);
+    QCOMPARE(msgs.shown()[1].type, Type::Warning);
+    QCOMPARE(msgs.shown()[1].buttons, okCancel);
+    QCOMPARE(msgs.shown()[2].type, Type::Information);
+    QCOMPARE(msgs.shown()[2].buttons, okCancel);
 
-    QCOMPARE(msgs.shown[3].type, Type::Custom);
-    QCOMPARE(msgs.shown[3].text, QStringLiteral("m"));
-    QCOMPARE(msgs.shown[3].buttons, QList<Button>{Button::Ok});
-    QCOMPARE(msgs.shown[3].defaultButton, Button::Ok);
+    QCOMPARE(msgs.shown()[3].type, Type::Custom);
+    QCOMPARE(msgs.shown()[3].text, QStringLiteral("m"));
+    QCOMPARE(msgs.shown()[3].buttons, QList<Button>{Button::Ok});
+    QCOMPARE(msgs.shown()[3].defaultButton, Button::Ok);
 }
 
 void TstPlatform::questionOnlyNoAbandons_data()
@@ -223,67 +193,60 @@ void TstPlatform::questionOnlyNoAbandons()
     QFETCH(Messages::Button, answer);
     QFETCH(bool, goesOn);
     ScriptedMessages msgs;
-    msgs.answers = {answer};
+    msgs.answer(answer);
     QCOMPARE(Messages::question(QStringLiteral("Procedere?")), goesOn);
-    QCOMPARE(msgs.shown.size(), 1);
-    QCOMPARE(msgs.shown[0].type, Messages::Type::Confirmation);
-    QCOMPARE(msgs.shown[0].buttons, (QList<Messages::Button>{Messages::Button::Yes, Messages::Button::No}));
-    QCOMPARE(msgs.shown[0].defaultButton, Messages::Button::Yes);
+    QCOMPARE(msgs.shown().size(), 1);
+    QCOMPARE(msgs.shown()[0].type, Messages::Type::Confirmation);
+    QCOMPARE(msgs.shown()[0].buttons, (QList<Messages::Button>{Messages::Button::Yes, Messages::Button::No}));
+    QCOMPARE(msgs.shown()[0].defaultButton, Messages::Button::Yes);
 }
 
 void TstPlatform::realNoticeBox()
 {
-    withMessageBox(
-        [](QMessageBox *box) {
-            QCOMPARE(box->text(), QStringLiteral("Attenzione: qualcosa."));
-            QCOMPARE(box->icon(), QMessageBox::Warning);
-            QCOMPARE(box->buttons().size(), 2);
-            QVERIFY(box->button(QMessageBox::Ok));
-            QVERIFY(box->button(QMessageBox::Cancel));
-            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
-            // Cancel is accepted like OK: the notice just returns.
-            box->button(QMessageBox::Cancel)->click();
-        },
-        [] { Messages::warning(QStringLiteral("Attenzione: qualcosa.")); });
+    withModal<QMessageBox>([] { Messages::warning(QStringLiteral("Attenzione: qualcosa.")); }, [](QMessageBox *box) {
+        QCOMPARE(box->text(), QStringLiteral("Attenzione: qualcosa."));
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(box->buttons().size(), 2);
+        QVERIFY(box->button(QMessageBox::Ok));
+        QVERIFY(box->button(QMessageBox::Cancel));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Ok));
+        // Cancel is accepted like OK: the notice just returns.
+        click(box->button(QMessageBox::Cancel));
+    });
 }
 
 void TstPlatform::realQuestionBox()
 {
     bool answer = false;
-    withMessageBox(
-        [](QMessageBox *box) {
-            QCOMPARE(box->icon(), QMessageBox::Question);
-            QCOMPARE(box->buttons().size(), 2);
-            QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
-            // Return takes the default button.
-            QTest::keyClick(box, Qt::Key_Return);
-        },
-        [&] { answer = Messages::question(QStringLiteral("Procedere?")); });
+    const auto ask = [&] { answer = Messages::question(QStringLiteral("Procedere?")); };
+    withModal<QMessageBox>(ask, [](QMessageBox *box) {
+        QCOMPARE(box->icon(), QMessageBox::Question);
+        QCOMPARE(box->buttons().size(), 2);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Yes));
+        // Return takes the default button.
+        QTest::keyClick(box, Qt::Key_Return);
+    });
     QVERIFY(answer);
 
     answer = true;
-    withMessageBox([](QMessageBox *box) { buttonWithRole(box, QMessageBox::No)->click(); },
-                   [&] { answer = Messages::question(QStringLiteral("Procedere?")); });
+    withModal<QMessageBox>(ask, [](QMessageBox *box) { click(box->button(QMessageBox::No)); });
     QVERIFY(!answer);
 
     // Escape is No.
     answer = true;
-    withMessageBox([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); },
-                   [&] { answer = Messages::question(QStringLiteral("Procedere?")); });
+    withModal<QMessageBox>(ask, [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
     QVERIFY(!answer);
 }
 
 void TstPlatform::realPlainBox()
 {
-    withMessageBox(
-        [](QMessageBox *box) {
-            QCOMPARE(box->text(), QStringLiteral("Solo testo"));
-            QCOMPARE(box->icon(), QMessageBox::NoIcon);
-            QCOMPARE(box->buttons().size(), 1);
-            QVERIFY(box->button(QMessageBox::Ok));
-            box->button(QMessageBox::Ok)->click();
-        },
-        [] { Messages::showMessage(QStringLiteral("Solo testo")); });
+    withModal<QMessageBox>([] { Messages::showMessage(QStringLiteral("Solo testo")); }, [](QMessageBox *box) {
+        QCOMPARE(box->text(), QStringLiteral("Solo testo"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->buttons().size(), 1);
+        QVERIFY(box->button(QMessageBox::Ok));
+        click(box->button(QMessageBox::Ok));
+    });
 }
 
 void TstPlatform::exceptionInHandlerIsReported()
@@ -293,10 +256,10 @@ void TstPlatform::exceptionInHandlerIsReported()
     QCoreApplication::postEvent(&t, new QEvent(Thrower::Fail));
     QCoreApplication::postEvent(&t, new QEvent(Thrower::Ok));
     QCoreApplication::processEvents();
-    QCOMPARE(msgs.shown.size(), 1);
-    QCOMPARE(msgs.shown[0].type, Messages::Type::Custom);
-    QCOMPARE(msgs.shown[0].text, QStringLiteral("Disco pieno"));
-    QCOMPARE(msgs.shown[0].buttons, QList<Messages::Button>{Messages::Button::Ok});
+    QCOMPARE(msgs.shown().size(), 1);
+    QCOMPARE(msgs.shown()[0].type, Messages::Type::Custom);
+    QCOMPARE(msgs.shown()[0].text, QStringLiteral("Disco pieno"));
+    QCOMPARE(msgs.shown()[0].buttons, QList<Messages::Button>{Messages::Button::Ok});
     // The application goes on: the next event is delivered.
     QCOMPARE(t.handled, 1);
 }
@@ -317,7 +280,7 @@ void TstPlatform::exceptionInClickHandlerIsReported()
     QCOMPARE(msgs.texts(), QStringList{QStringLiteral("Attenzione: errore nel gestore.")});
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(clicks, 2);
-    QCOMPARE(msgs.shown.size(), 1);
+    QCOMPARE(msgs.shown().size(), 1);
 }
 
 void TstPlatform::resizeBitmapStretchesIndependently()
@@ -335,18 +298,18 @@ void TstPlatform::resizeBitmapStretchesIndependently()
     const QImage out = Images::resizeBitmap(src, 366, 274);
     QCOMPARE(out.size(), QSize(366, 274));
     // Each quadrant fills its quarter: no crop, no bands, proportions not kept.
-    QVERIFY(near(out.pixel(2, 2), qRgb(255, 0, 0)));
-    QVERIFY(near(out.pixel(363, 2), qRgb(0, 0, 255)));
-    QVERIFY(near(out.pixel(2, 271), qRgb(0, 255, 0)));
-    QVERIFY(near(out.pixel(363, 271), qRgb(255, 255, 0)));
-    QVERIFY(near(out.pixel(170, 130), qRgb(255, 0, 0)));
-    QVERIFY(near(out.pixel(196, 144), qRgb(255, 255, 0)));
+    QVERIFY(near(out.pixel(2, 2), qRgb(255, 0, 0), kTight));
+    QVERIFY(near(out.pixel(363, 2), qRgb(0, 0, 255), kTight));
+    QVERIFY(near(out.pixel(2, 271), qRgb(0, 255, 0), kTight));
+    QVERIFY(near(out.pixel(363, 271), qRgb(255, 255, 0), kTight));
+    QVERIFY(near(out.pixel(170, 130), qRgb(255, 0, 0), kTight));
+    QVERIFY(near(out.pixel(196, 144), qRgb(255, 255, 0), kTight));
 
     // Shrinking works the same way.
     const QImage small = Images::resizeBitmap(src, 4, 40);
     QCOMPARE(small.size(), QSize(4, 40));
-    QVERIFY(near(small.pixel(0, 0), qRgb(255, 0, 0)));
-    QVERIFY(near(small.pixel(3, 39), qRgb(255, 255, 0)));
+    QVERIFY(near(small.pixel(0, 0), qRgb(255, 0, 0), kTight));
+    QVERIFY(near(small.pixel(3, 39), qRgb(255, 255, 0), kTight));
 }
 
 void TstPlatform::resizeBitmapIsSmooth()

@@ -9,8 +9,9 @@
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/report/SystemReportOutput.h"
 #include "platform/testing/FakeReportOutput.h"
-#include "tests/support/ReportFixture.h"
 #include "tests/support/TestImages.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -66,18 +67,14 @@ ReportMemo::Style labelStyle(ReportMemo::HAlign align, bool wrap = false)
 
 } // namespace
 
-class TestReportEngine : public QObject
+class TestReportEngine : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture.setUp(); }
-    void cleanup()
-    {
-        while (QWidget *w = QApplication::activeModalWidget())
-            w->close();
-        m_fixture.tearDown();
-    }
+    // The program's own number and date formats, and a clock stopped at 5 March 2024, 9:41:07.
+    void init() { setUp(ProgramFormats, QDateTime(QDate(2024, 3, 5), QTime(9, 41, 7))); }
+    void cleanup() { tearDown(); }
 
     void findObjectIgnoresCaseAndTakesTheFirst_data()
     {
@@ -236,11 +233,7 @@ private slots:
         QFETCH(QSizeF, picture);
         QFETCH(QRectF, expected);
         const QRectF got = ReportRenderer::fittedPictureRect(box, picture);
-        QVERIFY2(qAbs(got.left() - expected.left()) < 0.01 && qAbs(got.top() - expected.top()) < 0.01
-                     && qAbs(got.width() - expected.width()) < 0.01
-                     && qAbs(got.height() - expected.height()) < 0.01,
-                 qPrintable(QStringLiteral("got %1,%2 %3x%4")
-                                .arg(got.left()).arg(got.top()).arg(got.width()).arg(got.height())));
+        COMPARE_NEAR(got, expected, 0.01);
     }
 
     void picturesDrawFittedCentredOrNotAtAll()
@@ -534,23 +527,19 @@ private slots:
         r.prepare();
 
         QStringList seen;
-        QTimer::singleShot(0, this, [&] {
-            auto *w = qobject_cast<ReportPreviewWindow *>(QApplication::activeModalWidget());
-            if (!w)
-                return;
+        withModal<ReportPreviewWindow>([&] { SystemReportOutput().preview(r); }, [&](ReportPreviewWindow *w) {
             seen << w->windowTitle();
-            auto *page = w->findChild<QLabel *>(QStringLiteral("lblPagina"));
+            auto *page = find<QLabel>(w, "lblPagina");
             seen << page->text();
-            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnSuccessiva")), Qt::LeftButton);
+            click<QPushButton>(w, "btnSuccessiva");
             seen << page->text();
-            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnUltima")), Qt::LeftButton);
+            click<QPushButton>(w, "btnUltima");
             seen << page->text();
-            seen << QString::number(w->findChild<QPushButton *>(QStringLiteral("btnSuccessiva"))->isEnabled());
-            w->findChild<QComboBox *>(QStringLiteral("cmbZoom"))->setCurrentIndex(0);
+            seen << QString::number(find<QPushButton>(w, "btnSuccessiva")->isEnabled());
+            find<QComboBox>(w, "cmbZoom")->setCurrentIndex(0);
             seen << QString::number(w->zoom());
-            QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("btnChiudi")), Qt::LeftButton);
+            click<QPushButton>(w, "btnChiudi");
         });
-        SystemReportOutput().preview(r); // modal: returns once closed
         QCOMPARE(seen, (QStringList{"Riepilogo dati", "Pagina 1 di 3", "Pagina 2 di 3", "Pagina 3 di 3", "0", "0.5"}));
     }
 
@@ -560,19 +549,39 @@ private slots:
         Report r(QStringLiteral("Prova"));
         r.reportPage().add<ReportMemo>(QStringLiteral("m"), QRectF(0, 0, 30, 5), ReportMemo::Style(), "x");
         r.prepare();
-        bool cancelled = false;
-        QTimer::singleShot(0, this, [&] {
-            if (auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
-                cancelled = true;
-                dialog->reject();
-            }
-        });
-        QVERIFY(!SystemReportOutput::printPages(r.preparedPages(), r.name()));
-        QVERIFY(cancelled);
+        bool printed = true;
+        withModal<QPrintDialog>([&] { printed = SystemReportOutput::printPages(r.preparedPages(), r.name()); },
+                                [](QPrintDialog *dialog) { dialog->reject(); });
+        QVERIFY(!printed);
     }
 
-private:
-    ReportFixture m_fixture;
+    void printTargets_data()
+    {
+        QTest::addColumn<bool>("toFile");
+        QTest::addColumn<QString>("name"); // file or printer
+        QTest::addColumn<QString>("message");
+        const QString notPrinted = QStringLiteral(" La stampa non è stata eseguita.");
+        QTest::newRow("PDF file") << true << "/tmp/foglio.pdf" << QString();
+        QTest::newRow("PDF without a file") << true << "" << "Attenzione: non è stato scelto il file in cui stampare." + notPrinted;
+        QTest::newRow("offered printer") << false << "Ufficio" << QString();
+        // What the dialog leaves when the print system does not answer.
+        QTest::newRow("no printer")
+            << false << " " << "Attenzione: non è stata scelta nessuna stampante oppure il sistema di stampa non risponde." + notPrinted;
+        QTest::newRow("unknown printer")
+            << false << "Magazzino" << "Attenzione: la stampante \"Magazzino\" non è raggiungibile." + notPrinted;
+    }
+
+    void printTargets()
+    {
+        QFETCH(bool, toFile);
+        QFETCH(QString, name);
+        QFETCH(QString, message);
+        SystemReportOutput::Target target;
+        target.toFile = toFile;
+        (toFile ? target.fileName : target.printerName) = name;
+        QCOMPARE(SystemReportOutput::targetProblem(target, {QStringLiteral("Ufficio"), QStringLiteral("Reparto")}), message);
+    }
+
 };
 
 QTEST_MAIN(TestReportEngine)

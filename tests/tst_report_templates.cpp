@@ -7,7 +7,8 @@
 #include "platform/report/ReportUnits.h"
 #include "reports/templates/CardSamplerTemplate.h"
 #include "reports/templates/SheetTemplate.h"
-#include "tests/support/ReportFixture.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -107,20 +108,12 @@ QStringList labelNames(const QString &photo, const QString &prefix, QChar suffix
     return names;
 }
 
-bool near(double a, double b) { return qAbs(a - b) < 0.05; }
-
-QString describe(const QRectF &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
-}
-
 #define COMPARE_RECT(obj, expected)                                                                               \
     do {                                                                                                           \
         QVERIFY2((obj), "missing object");                                                                         \
         const QRectF got_ = (obj)->rect();                                                                         \
         const QRectF exp_ = (expected);                                                                            \
-        QVERIFY2(near(got_.left(), exp_.left()) && near(got_.top(), exp_.top())                                    \
-                     && near(got_.width(), exp_.width()) && near(got_.height(), exp_.height()),                    \
+        QVERIFY2(isNear(got_, exp_, 0.05),                                                                         \
                  qPrintable((obj)->name() + QStringLiteral(": got ") + describe(got_) + QStringLiteral(" want ")  \
                             + describe(exp_)));                                                                   \
     } while (0)
@@ -286,13 +279,14 @@ void fillLabel(Report &r, const QStringList &names, const QImage &photo)
 
 } // namespace
 
-class TestReportTemplates : public QObject
+class TestReportTemplates : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
 private slots:
-    void init() { m_fixture.setUp(); }
-    void cleanup() { m_fixture.tearDown(); }
+    // The program's own number and date formats, and a clock stopped at 5 March 2024, 9:41:07.
+    void init() { setUp(ProgramFormats, QDateTime(QDate(2024, 3, 5), QTime(9, 41, 7))); }
+    void cleanup() { tearDown(); }
 
     void sheetTemplates_data()
     {
@@ -643,9 +637,6 @@ private slots:
         QCOMPARE(inkPast, 0);
         QVERIFY(inkInside > 0);
     }
-
-private:
-    ReportFixture m_fixture;
 };
 
 QTEST_MAIN(TestReportTemplates)

@@ -10,10 +10,10 @@
 #include "platform/ListBox.h"
 #include "platform/report/Report.h"
 #include "platform/testing/FakeReportOutput.h"
-#include "tests/support/ArchiveWindowFixture.h"
 #include "tests/support/RecordFixtures.h"
 #include "tests/support/SearchWindowDriver.h"
 #include "tests/support/TestImages.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -79,7 +79,7 @@ bool samePicture(const ImageBox *a, const ImageBox *b)
 
 } // namespace
 
-class TstSearch : public QObject, protected ArchiveWindowFixture
+class TstSearch : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
@@ -122,13 +122,18 @@ private:
 private slots:
     void init()
     {
-        createArchiveWindow();
+        setUp();
+        frmAvvio = new TfrmAvvio();
+        frmArchivioDati = new TfrmArchivioDati();
     }
     void cleanup()
     {
         m_w.reset();
-        deleteArchiveWindow();
-        releaseStandIns();
+        delete frmArchivioDati;
+        frmArchivioDati = nullptr;
+        delete frmAvvio;
+        frmAvvio = nullptr;
+        tearDown();
     }
 
     void layout()
@@ -141,13 +146,13 @@ private slots:
         QCOMPARE(w->parentWidget(), static_cast<QWidget *>(frmArchivioDati));
         QCOMPARE(labelText(w, "lblMemory"), QStringLiteral("archiviodati"));
         QCOMPARE(labelText(w, "lblConta"), QStringLiteral("0"));
-        auto *avvio = control(w, "panAvvio");
-        auto *results = control(w, "panContainer");
+        auto *avvio = find(w, "panAvvio");
+        auto *results = find(w, "panContainer");
         for (QWidget *pan : {avvio, results})
             QCOMPARE(pan->geometry(), QRect(14, 15, 833, 529));
         QVERIFY(avvio->isVisible());
         QVERIFY(!results->isVisible());
-        QCOMPARE(QApplication::focusWidget(), control(w, "txtNome"));
+        QCOMPARE(QApplication::focusWidget(), find(w, "txtNome"));
 
         struct Place { const char *name; QRect box; const char *text; };
         const Place places[] = {
@@ -161,7 +166,7 @@ private slots:
             {"btnStampa", {675, 488, 150, 30}, "Stampa"},   {"btnChiudi", {8, 488, 150, 30}, "Chiudi"},
         };
         for (const Place &p : places) {
-            QWidget *c = control(w, p.name);
+            QWidget *c = find(w, p.name);
             QVERIFY2(c, p.name);
             QCOMPARE(c->geometry(), p.box);
             if (auto *b = qobject_cast<QAbstractButton *>(c))
@@ -179,14 +184,14 @@ private slots:
             {"lblTrovate", {177, 494}, QColor(0, 0x8B, 0x8B), ""},
         };
         for (const Line &l : lines) {
-            auto *label = control<QLabel>(w, l.name);
+            auto *label = find<QLabel>(w, l.name);
             QVERIFY2(label, l.name);
             QCOMPARE(label->pos(), l.at);
             QCOMPARE(label->font().family(), QStringLiteral("Verdana"));
             QCOMPARE(label->palette().color(QPalette::WindowText), l.color);
             QCOMPARE(label->text(), QString::fromUtf8(l.text));
         }
-        QVERIFY(!control(w, "lblAttendere")->isVisible());
+        QVERIFY(!find(w, "lblAttendere")->isVisible());
 
         // The criteria: two columns, five rows, captions 21 pixels higher, frames 4 pixels out.
         struct Criterion { const char *box; const char *caption; const char *text; const char *frame; QPoint at; };
@@ -204,23 +209,23 @@ private slots:
         };
         QList<QWidget *> tabOrder;
         for (const Criterion &c : criteria) {
-            auto *box = control<EditBox>(w, c.box);
+            auto *box = find<EditBox>(w, c.box);
             QCOMPARE(box->geometry(), QRect(c.at, QSize(320, 22)));
             QCOMPARE(box->font().family(), QStringLiteral("Verdana"));
             QCOMPARE(box->font().pixelSize(), 12);
             QVERIFY(box->font().bold());
             QCOMPARE(box->text(), QString());
             QVERIFY(box->maxLength() > 100000);
-            auto *caption = control<QLabel>(w, c.caption);
+            auto *caption = find<QLabel>(w, c.caption);
             QCOMPARE(caption->pos(), c.at - QPoint(0, 21));
             QCOMPARE(caption->text(), QString::fromLatin1(c.text));
             QCOMPARE(caption->font().pixelSize(), 12);
-            QWidget *frame = control(w, c.frame);
+            QWidget *frame = find(w, c.frame);
             QCOMPARE(frame->geometry(), QRect(c.at - QPoint(4, 4), QSize(328, 30)));
-            QVERIFY(frame->isHidden() || frame == control(w, "effCampo01"));
+            QVERIFY(frame->isHidden() || frame == find(w, "effCampo01"));
             tabOrder << box;
         }
-        tabOrder << control(w, "btnCerca") << control(w, "btnAnnulla");
+        tabOrder << find(w, "btnCerca") << find(w, "btnAnnulla");
         for (qsizetype i = 0; i + 1 < tabOrder.size(); ++i) {
             QWidget *next = tabOrder[i]->nextInFocusChain();
             while (next->focusPolicy() == Qt::NoFocus)
@@ -232,7 +237,7 @@ private slots:
     void noCloseBoxNorEscape()
     {
         openSearch();
-        QTest::keyClick(control(m_w.get(), "txtNome"), Qt::Key_Escape);
+        QTest::keyClick(find(m_w.get(), "txtNome"), Qt::Key_Escape);
         QVERIFY(m_w->isVisible());
         // What the system's close would send: refused.
         QCloseEvent systemClose;
@@ -279,13 +284,13 @@ private slots:
         openSearch();
         searchFor(criteria);
         QCOMPARE(labelText(m_w.get(), "lblConta"), QString::number(k));
-        QCOMPARE(names(list(*m_w)->items()), listed);
+        QCOMPARE(names(m_w->lstRecords()->items()), listed);
         QCOMPARE(labelText(m_w.get(), "lblTrovate"),
                  QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(listed.size()));
-        QVERIFY(control(m_w.get(), "panContainer")->isVisible());
-        QVERIFY(!control(m_w.get(), "panAvvio")->isVisible());
-        QCOMPARE(QApplication::focusWidget(), control(m_w.get(), "txtTrova"));
-        QVERIFY(m_messages->shown.isEmpty());
+        QVERIFY(find(m_w.get(), "panContainer")->isVisible());
+        QVERIFY(!find(m_w.get(), "panAvvio")->isVisible());
+        QCOMPARE(QApplication::focusWidget(), find(m_w.get(), "txtTrova"));
+        QVERIFY(m_messages->shown().isEmpty());
     }
 
     void countAndLook_data()
@@ -305,7 +310,7 @@ private slots:
         const int n = std::max(cards, 0);
         QCOMPARE(labelText(m_w.get(), "lblTrovate"), QStringLiteral("Il presente riepilogo contiene %1 schede.").arg(n));
         QVERIFY(QFile::exists(ArchiveFiles::recordFile())); // created empty when missing
-        ListBox *lst = list(*m_w);
+        ListBox *lst = m_w->lstRecords();
         QCOMPARE(lst->count(), n);
         QCOMPARE(lst->selectedIndex(), -1);
         if (n == 0)
@@ -405,7 +410,7 @@ private slots:
         writeArchive({makeCard({{F::Nome, order < 0 ? b : a}}), makeCard({{F::Nome, order < 0 ? a : b}})});
         openSearch();
         search(m_w.get());
-        QCOMPARE(names(list(*m_w)->items()), (QStringList{order < 0 ? a : b, order < 0 ? b : a}));
+        QCOMPARE(names(m_w->lstRecords()->items()), (QStringList{order < 0 ? a : b, order < 0 ? b : a}));
     }
 
     void findInList_data()
@@ -432,13 +437,13 @@ private slots:
                       makeCard({{F::Nome, "Alfa vino"}})});
         openSearch();
         search(m_w.get());
-        QCOMPARE(names(list(*m_w)->items()), (QStringList{"Alfa vino", "Beta", "Delta vino", "Epsilon", "Gamma"}));
+        QCOMPARE(names(m_w->lstRecords()->items()), (QStringList{"Alfa vino", "Beta", "Delta vino", "Epsilon", "Gamma"}));
         for (qsizetype i = 0; i < keys.size(); ++i) {
             type(m_w.get(), "txtTrova", keys[i]);
             click(m_w.get(), "btnTrova");
-            QCOMPARE(list(*m_w)->selectedIndex(), selected[i]);
+            QCOMPARE(m_w->lstRecords()->selectedIndex(), selected[i]);
         }
-        QVERIFY(m_messages->shown.isEmpty());
+        QVERIFY(m_messages->shown().isEmpty());
     }
 
     void findKeysAndEmptyList()
@@ -448,11 +453,11 @@ private slots:
         search(m_w.get());
         // Return in the find box only hands over to Trova; Return there finds.
         type(m_w.get(), "txtTrova", "beta");
-        QTest::keyClick(control(m_w.get(), "txtTrova"), Qt::Key_Return);
-        QCOMPARE(QApplication::focusWidget(), control(m_w.get(), "btnTrova"));
-        QCOMPARE(list(*m_w)->selectedIndex(), -1);
-        QTest::keyClick(control(m_w.get(), "btnTrova"), Qt::Key_Return);
-        QCOMPARE(list(*m_w)->selectedIndex(), 1);
+        QTest::keyClick(find(m_w.get(), "txtTrova"), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), find(m_w.get(), "btnTrova"));
+        QCOMPARE(m_w->lstRecords()->selectedIndex(), -1);
+        QTest::keyClick(find(m_w.get(), "btnTrova"), Qt::Key_Return);
+        QCOMPARE(m_w->lstRecords()->selectedIndex(), 1);
         m_w.reset();
 
         // An empty list answers with the message and nothing else.
@@ -477,40 +482,40 @@ private slots:
                                   {"txtValore07", "effCampo03"}, {"txtValore08", "effCampo04"}};
         for (int i = 0; i <= 10; ++i) {
             const auto &[box, frame] = chain[i % 10];
-            QCOMPARE(QApplication::focusWidget(), control(m_w.get(), box));
+            QCOMPARE(QApplication::focusWidget(), find(m_w.get(), box));
             for (const auto &other : chain)
-                QCOMPARE(control(m_w.get(), other[1])->isVisible(), other[1] == frame);
-            QTest::keyClick(control(m_w.get(), box), Qt::Key_Return);
+                QCOMPARE(find(m_w.get(), other[1])->isVisible(), other[1] == frame);
+            QTest::keyClick(find(m_w.get(), box), Qt::Key_Return);
         }
         // Other keys leave the focus where it is; Return never starts the search.
-        QTest::keyClick(control(m_w.get(), "txtNote"), Qt::Key_X);
-        QCOMPARE(QApplication::focusWidget(), control(m_w.get(), "txtNote"));
-        QVERIFY(control(m_w.get(), "panAvvio")->isVisible());
-        QCOMPARE(list(*m_w)->count(), 0);
+        QTest::keyClick(find(m_w.get(), "txtNote"), Qt::Key_X);
+        QCOMPARE(QApplication::focusWidget(), find(m_w.get(), "txtNote"));
+        QVERIFY(find(m_w.get(), "panAvvio")->isVisible());
+        QCOMPARE(m_w->lstRecords()->count(), 0);
     }
 
     void waitingLineAndSearchFailure()
     {
         QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Etichette.pro")));
         openSearch();
-        QWidget *cerca = control(m_w.get(), "btnCerca");
+        QWidget *cerca = find(m_w.get(), "btnCerca");
         QTest::mousePress(cerca, Qt::LeftButton);
-        QVERIFY(control(m_w.get(), "lblAttendere")->isVisible());
-        QVERIFY(m_messages->shown.isEmpty());
+        QVERIFY(find(m_w.get(), "lblAttendere")->isVisible());
+        QVERIFY(m_messages->shown().isEmpty());
         QTest::mouseRelease(cerca, Qt::LeftButton);
         QCOMPARE(m_messages->texts(), QStringList{kAccessError});
         QCOMPARE(m_messages->lastType(), Messages::Type::Custom);
-        QVERIFY(control(m_w.get(), "panAvvio")->isVisible());
-        QVERIFY(!control(m_w.get(), "panContainer")->isVisible());
-        QVERIFY(control(m_w.get(), "lblAttendere")->isVisible());
+        QVERIFY(find(m_w.get(), "panAvvio")->isVisible());
+        QVERIFY(!find(m_w.get(), "panContainer")->isVisible());
+        QVERIFY(find(m_w.get(), "lblAttendere")->isVisible());
 
         // The search can be run again.
         QVERIFY(QDir(m_folder->path()).rmdir(QStringLiteral("Etichette.pro")));
         writeArchive({makeCard({{F::Nome, "Alfa"}})});
         search(m_w.get());
-        QCOMPARE(names(list(*m_w)->items()), QStringList{"Alfa"});
-        QVERIFY(control(m_w.get(), "panContainer")->isVisible());
-        QCOMPARE(m_messages->shown.size(), 1);
+        QCOMPARE(names(m_w->lstRecords()->items()), QStringList{"Alfa"});
+        QVERIFY(find(m_w.get(), "panContainer")->isVisible());
+        QCOMPARE(m_messages->shown().size(), 1);
     }
 
     void doubleClickLoadsTheLastEqualCard_data()
@@ -535,8 +540,8 @@ private slots:
         openSearch();
         type(m_w.get(), "txtNome", "vino");
         search(m_w.get());
-        QCOMPARE(list(*m_w)->count(), 2);
-        QCOMPARE(list(*m_w)->item(0), list(*m_w)->item(1));
+        QCOMPARE(m_w->lstRecords()->count(), 2);
+        QCOMPARE(m_w->lstRecords()->item(0), m_w->lstRecords()->item(1));
         doubleClickLine(*m_w, row);
 
         QVERIFY(!m_w->isVisible());
@@ -548,8 +553,8 @@ private slots:
         QCOMPARE(frmArchivioDati->findChild<QLabel *>("titTitolo03")->text(), QStringLiteral("Vitigno"));
         QVERIFY(meanAbsDiff(frmArchivioDati->imgFoto()->bitmap(), solid(366, 274, Qt::red)) < 8);
         QVERIFY(samePicture(frmArchivioDati->imgProdotto(), frmArchivioDati->imgFoto()));
-        QVERIFY(m_messages->shown.isEmpty());
-        QCOMPARE(list(*m_w)->count(), 0); // the close emptied the list
+        QVERIFY(m_messages->shown().isEmpty());
+        QCOMPARE(m_w->lstRecords()->count(), 0); // the close emptied the list
     }
 
     void doubleClickFindsItsCardByTheLine()
@@ -571,7 +576,7 @@ private slots:
         for (int k = 1; k <= 7; ++k) {
             openSearch();
             search(m_w.get());
-            const int row = list(*m_w)->items().indexOf(ResultLine::of(cards[k - 1]));
+            const int row = m_w->lstRecords()->items().indexOf(ResultLine::of(cards[k - 1]));
             QVERIFY(row >= 0);
             doubleClickLine(*m_w, row);
             QCOMPARE(frmArchivioDati->lblPosizione()->text(), QString::number(loads[k - 1]));
@@ -612,7 +617,7 @@ private slots:
         doubleClickLine(*m_w, 0);
         QVERIFY(!m_w->isVisible());
         QCOMPARE(archiveWindowUntouched(), !writes);
-        QVERIFY(m_messages->shown.isEmpty());
+        QVERIFY(m_messages->shown().isEmpty());
     }
 
     void doubleClickFailuresCloseSilently_data()
@@ -628,7 +633,7 @@ private slots:
         markArchiveWindow();
         openSearch();
         search(m_w.get());
-        ListBox *lst = list(*m_w);
+        ListBox *lst = m_w->lstRecords();
         QPoint at = lst->visualRect(lst->model()->index(0, 0)).center();
         if (failure == QLatin1String("selection")) {
             at.setY(lst->viewport()->height() - 5); // below the only line
@@ -640,7 +645,7 @@ private slots:
         QTest::mouseDClick(lst->viewport(), Qt::LeftButton, {}, at);
         QVERIFY(!m_w->isVisible());
         QVERIFY(archiveWindowUntouched());
-        QVERIFY(m_messages->shown.isEmpty());
+        QVERIFY(m_messages->shown().isEmpty());
     }
 
     void damagedRecordFile()
@@ -652,7 +657,7 @@ private slots:
         markArchiveWindow();
         openSearch();
         search(m_w.get());
-        QCOMPARE(names(list(*m_w)->items()), (QStringList{"Scheda 2", "Vino"}));
+        QCOMPARE(names(m_w->lstRecords()->items()), (QStringList{"Scheda 2", "Vino"}));
         doubleClickLine(*m_w, 1);
         QCOMPARE(frmArchivioDati->edit(F::Note)->text(), QString(250, u'n'));
         QCOMPARE(frmArchivioDati->lblPosizione()->text(), QStringLiteral("1"));
@@ -682,7 +687,7 @@ private slots:
         QCOMPARE(output.calls().front().reportName, QStringLiteral("Riepilogo dati"));
         Report &r = m_w->frxReport();
         QCOMPARE(r.findMemo("txtTitolo")->text(), QStringLiteral("Riepilogo etichette in archivio"));
-        QCOMPARE(r.findMemo("txtRiepilogo")->lines(), list(*m_w)->items());
+        QCOMPARE(r.findMemo("txtRiepilogo")->lines(), m_w->lstRecords()->items());
         QVERIFY(qAbs(r.findMemo("txtRiepilogo")->heightUnits() - memoHeight) < 1e-6);
         QVERIFY(qAbs(r.findBand("MasterData")->heightUnits() - bandHeight) < 1e-6);
 
@@ -695,10 +700,10 @@ private slots:
                     printed << static_cast<const ReportMemo &>(*o).lines();
             }
         }
-        QCOMPARE(printed, list(*m_w)->items());
+        QCOMPARE(printed, m_w->lstRecords()->items());
         QCOMPARE(pages.size() > 1, cards == 100);
         QVERIFY(m_w->isVisible());
-        QVERIFY(control(m_w.get(), "panContainer")->isVisible());
+        QVERIFY(find(m_w.get(), "panContainer")->isVisible());
     }
 
     void openedFromTheArchiveWindow()
@@ -706,38 +711,28 @@ private slots:
         writeArchive({makeCard({{F::Nome, "Acqua"}}), makeCard({{F::Nome, "Vino"}, {F::Valore03, "rosso"}})});
         frmArchivioDati->show();
         QVERIFY(QTest::qWaitForWindowActive(frmArchivioDati));
-        bool checked = false;
-        QTimer::singleShot(0, frmArchivioDati, [&] {
-            auto *w = qobject_cast<TfrmTrovaEtichette *>(QApplication::activeModalWidget());
-            QVERIFY(w);
-            const auto closeAnyway = qScopeGuard([w] { w->close(); });
-            QCOMPARE(w->parentWidget(), static_cast<QWidget *>(frmArchivioDati));
-            QCOMPARE(w->windowModality(), Qt::ApplicationModal);
-            QCOMPARE(w->lblMemory()->text(), QStringLiteral("archiviodati"));
-            QVERIFY(QTest::qWaitForWindowExposed(w));
-            type(w, "txtValore03", "ROSSO");
-            search(w);
-            doubleClickLine(*w, 0);
-            checked = true;
-        });
-        click(frmArchivioDati, "btnTrova");
-        QVERIFY(checked);
+        withModal<TfrmTrovaEtichette>([] { click(frmArchivioDati, QStringLiteral("btnTrova")); },
+                                      [](TfrmTrovaEtichette *w) {
+                                          QCOMPARE(w->parentWidget(), static_cast<QWidget *>(frmArchivioDati));
+                                          QCOMPARE(w->windowModality(), Qt::ApplicationModal);
+                                          QCOMPARE(w->lblMemory()->text(), QStringLiteral("archiviodati"));
+                                          type(w, "txtValore03", "ROSSO");
+                                          search(w);
+                                          doubleClickLine(*w, 0);
+                                      });
         QCOMPARE(frmArchivioDati->edit(F::Nome)->text(), QStringLiteral("Vino"));
         QCOMPARE(frmArchivioDati->lblPosizione()->text(), QStringLiteral("2"));
         QVERIFY(frmArchivioDati->findChildren<TfrmTrovaEtichette *>().isEmpty()); // destroyed after use
 
         // A new opening starts afresh.
-        QTimer::singleShot(0, frmArchivioDati, [&] {
-            auto *w = qobject_cast<TfrmTrovaEtichette *>(QApplication::activeModalWidget());
-            QVERIFY(w);
-            const auto closeAnyway = qScopeGuard([w] { w->close(); });
-            QCOMPARE(control<EditBox>(w, "txtValore03")->text(), QString());
-            QVERIFY(control(w, "panAvvio")->isVisible());
-            click(w, "btnAnnulla");
-        });
-        click(frmArchivioDati, "btnTrova");
+        withModal<TfrmTrovaEtichette>([] { click(frmArchivioDati, QStringLiteral("btnTrova")); },
+                                      [](TfrmTrovaEtichette *w) {
+                                          QCOMPARE(find<EditBox>(w, "txtValore03")->text(), QString());
+                                          QVERIFY(find(w, "panAvvio")->isVisible());
+                                          click(w, QStringLiteral("btnAnnulla"));
+                                      });
         QVERIFY(frmArchivioDati->findChildren<TfrmTrovaEtichette *>().isEmpty());
-        QVERIFY(m_messages->shown.isEmpty());
+        QVERIFY(m_messages->shown().isEmpty());
     }
 };
 

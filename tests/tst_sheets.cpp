@@ -24,6 +24,14 @@ void TstSheets::sizes()
     QCOMPARE(labelSize(LabelSize::M).templateName, "Etichette formato medio");
     QCOMPARE(labelSize(LabelSize::P).composerCaption, " Velmarin - Etichette formato piccolo");
     QCOMPARE(LabelSizeInfo::slotNumber(u'L'), 12);
+    QCOMPARE(kMaxSlots, 12);
+    // A slot's controls, named as the templates name their objects, in filling order.
+    QCOMPARE(slotPictureName(u'C'), QStringLiteral("imgProdotto_C"));
+    const QStringList texts = slotTextNames(u'C');
+    QCOMPARE(texts.size(), 17);
+    QCOMPARE(texts.mid(0, 3), (QStringList{"titNome_C", "titTitolo01_C", "titTitolo02_C"}));
+    QCOMPARE(texts.mid(8, 3), (QStringList{"titTitolo08_C", "titValore01_C", "titValore02_C"}));
+    QCOMPARE(texts.last(), QStringLiteral("titValore08_C"));
 }
 
 void TstSheets::slotKeys_data()

@@ -7,9 +7,8 @@
 #include "platform/FormatSettings.h"
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
-#include "platform/testing/ScriptedMessages.h"
-#include "platform/testing/TestFolder.h"
-#include "tests/support/StartupFixture.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,7 +17,6 @@
 #include <QWindow>
 
 #include <functional>
-#include <memory>
 
 namespace {
 
@@ -40,11 +38,6 @@ QList<QWidget *> visibleWindows()
             out << w;
     }
     return out;
-}
-
-ImageBox *menuPicture(const char *name)
-{
-    return frmAvvio->findChild<ImageBox *>(QString::fromLatin1(name));
 }
 
 // Runs the event loop, does `action` inside it, and returns the loop's exit
@@ -69,7 +62,7 @@ void toMainMenu()
 
 } // namespace
 
-class TstStartup : public QObject, protected StartupFixture
+class TstStartup : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
@@ -97,12 +90,14 @@ void TstStartup::initTestCase()
 
 void TstStartup::init()
 {
-    setUpWindows();
+    setUp();
+    Startup::createWindows();
 }
 
 void TstStartup::cleanup()
 {
-    tearDownWindows();
+    Startup::destroyWindows();
+    tearDown();
 }
 
 void TstStartup::creationOrder()
@@ -112,7 +107,9 @@ void TstStartup::creationOrder()
     for (Form *f : Startup::createdWindows())
         names << f->objectName();
     QCOMPARE(names, (QStringList{"frmPassword", "frmAvvio", "frmCambiaPassword", "frmGuida", "frmInfo", "frmSplash",
-                                 "frmArchivioDati", "frmWebCam", "frmTrovaEtichette"}));
+                                 "frmArchivioDati", "frmWebCam", "frmTrovaEtichette", "frmExpEtichette", "frmAnteprimaAna", "frmStampaAna",
+                                 "frmMenuStampa", "frmEtichette_G", "frmAnteprima_G", "frmStampa_G", "frmEtichette_M",
+                                 "frmAnteprima_M", "frmStampa_M", "frmEtichette_P", "frmAnteprima_P", "frmStampa_P"}));
     QCOMPARE(Startup::mainWindow()->objectName(), QStringLiteral("frmPassword"));
     QCOMPARE(Startup::createdWindows().at(1), static_cast<Form *>(frmAvvio));
     QCOMPARE(Startup::createdWindows().at(6), static_cast<Form *>(frmArchivioDati));
@@ -142,9 +139,9 @@ void TstStartup::onlyTheMainWindowIsShown()
         if (f != Startup::mainWindow())
             QVERIFY2(f->isHidden(), qPrintable(f->objectName()));
     }
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     // Nothing touches the archive at start-up.
-    QVERIFY(QDir(m_dir->path()).isEmpty());
+    QVERIFY(QDir(m_folder->path()).isEmpty());
 }
 
 void TstStartup::formatSettingsFromCreation()
@@ -166,36 +163,29 @@ void TstStartup::formatSettingsFromCreation()
 void TstStartup::menuPictures()
 {
     QCOMPARE(frmAvvio->windowTitle(), QStringLiteral(" Velmarin"));
-    struct P { const char *name; QSize size; bool clickable; };
-    const P pictures[] = {
-        {"imgInfo", {30, 30}, true},           {"icoLogo", {60, 70}, false},
-        {"icoTitolo01", {592, 53}, false},     {"icoTitolo02", {141, 32}, false},
-        {"imgGuida", {29, 28}, true},          {"imgSottotitolo", {961, 22}, false},
-        {"imgArchivioDati", {261, 328}, true}, {"btnArchivioDati", {442, 79}, true},
-        {"imgStampaEtichette", {187, 329}, true}, {"btnStampaEtichette", {442, 79}, true},
-        {"imgSito", {961, 22}, true},          {"imgCopyright", {23, 22}, true},
-        {"imgEsci", {17, 18}, true},
+    constexpr Qt::CursorShape hand = Qt::PointingHandCursor, arrow = Qt::ArrowCursor;
+    const QList<DesignRow> pictures{
+        {"imgInfo", {}, {30, 30}, {}, {}, hand},           {"icoLogo", {}, {60, 70}, {}, {}, arrow},
+        {"icoTitolo01", {}, {592, 53}, {}, {}, arrow},     {"icoTitolo02", {}, {141, 32}, {}, {}, arrow},
+        {"imgGuida", {}, {29, 28}, {}, {}, hand},          {"imgSottotitolo", {}, {961, 22}, {}, {}, arrow},
+        {"imgArchivioDati", {}, {261, 328}, {}, {}, hand}, {"btnArchivioDati", {}, {442, 79}, {}, {}, hand},
+        {"imgStampaEtichette", {}, {187, 329}, {}, {}, hand}, {"btnStampaEtichette", {}, {442, 79}, {}, {}, hand},
+        {"imgSito", {}, {961, 22}, {}, {}, hand},          {"imgCopyright", {}, {23, 22}, {}, {}, hand},
+        {"imgEsci", {}, {17, 18}, {}, {}, hand},
     };
-    for (const P &p : pictures) {
-        ImageBox *img = menuPicture(p.name);
-        QVERIFY2(img, p.name);
-        QCOMPARE(img->size(), p.size);
-        QCOMPARE(img->cursor().shape(), p.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    }
-    QWidget *pan = frmAvvio->findChild<QWidget *>(QStringLiteral("panContainer"));
-    QVERIFY(pan);
+    checkDesign<ImageBox>(frmAvvio, pictures);
+    auto *pan = find(frmAvvio, "panContainer");
     QCOMPARE(pan->size(), QSize(995, 692));
     // Client area 1016 by 713 until maximised, panContainer in its centre.
     QCOMPARE(frmAvvio->size(), QSize(1016, 713));
     QCOMPARE(pan->pos(), QPoint(10, 10));
     // Every picture lies in panContainer, on the white rectangle shpSfondo.
-    auto *sfondo = frmAvvio->findChild<Shape *>(QStringLiteral("shpSfondo"));
-    QVERIFY(sfondo);
+    auto *sfondo = find<Shape>(frmAvvio, "shpSfondo");
     QCOMPARE(sfondo->parentWidget(), pan);
     QCOMPARE(sfondo->geometry(), QRect(4, 4, 986, 684));
     QCOMPARE(sfondo->fill(), QColor(Qt::white));
-    for (const P &p : pictures)
-        QCOMPARE(menuPicture(p.name)->parentWidget(), pan);
+    for (const DesignRow &p : pictures)
+        QCOMPARE(find(frmAvvio, p.name)->parentWidget(), pan);
     // Vertical gradient from #FF6792B7 at the top to white at the bottom.
     const QImage shot = frmAvvio->grab().toImage();
     const QRgb topPixel = shot.pixel(500, 0), bottomPixel = shot.pixel(500, 712);
@@ -224,17 +214,17 @@ void TstStartup::exitEndsTheApplication()
         if (closeButton)
             frmAvvio->windowHandle()->close();
         else
-            QTest::mouseClick(menuPicture("imgEsci"), Qt::LeftButton);
+            click(frmAvvio, "imgEsci");
     });
     QCOMPARE(rc, 0);
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
     QVERIFY(!QFile::exists(ArchiveFiles::recordFile()));
 }
 
 void TstStartup::archiveSectionRoundTrip()
 {
     toMainMenu();
-    QTest::mouseClick(menuPicture("imgArchivioDati"), Qt::LeftButton);
+    click(frmAvvio, "imgArchivioDati");
     TfrmArchivioDati *archive = frmArchivioDati;
     QVERIFY(archive->isVisible());
     QVERIFY(!frmAvvio->isVisible());
@@ -245,12 +235,12 @@ void TstStartup::archiveSectionRoundTrip()
     QVERIFY(!archive->isVisible());
     QCOMPARE(visibleWindows().size(), 1);
 
-    QTest::mouseClick(menuPicture("btnArchivioDati"), Qt::LeftButton);
+    click(frmAvvio, "btnArchivioDati");
     QCOMPARE(frmArchivioDati, archive);
     QVERIFY(archive->isVisible());
     QVERIFY(!frmAvvio->isVisible());
     QCOMPARE(createdWindows().count(archive), 1);
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstStartup::decorativePicturesDoNothing()
@@ -261,14 +251,14 @@ void TstStartup::decorativePicturesDoNothing()
     const int windows = QApplication::topLevelWidgets().size();
     int rc = runLoopWith([] {
         for (const char *name : {"icoTitolo01", "icoTitolo02", "icoLogo", "imgSottotitolo"})
-            QTest::mouseClick(menuPicture(name), Qt::LeftButton);
-        QTest::mouseClick(frmAvvio->findChild<QWidget *>(QStringLiteral("shpSfondo")), Qt::LeftButton);
+            click(frmAvvio, name);
+        click(frmAvvio, "shpSfondo");
         QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(7); });
     });
     QCOMPARE(rc, 7); // nothing ended the application
     QCOMPARE(visibleWindows(), before);
     QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-    QVERIFY(m_msgs->shown.isEmpty());
+    QVERIFY(m_messages->shown().isEmpty());
 }
 
 void TstStartup::everyHandlerHasItsControl()

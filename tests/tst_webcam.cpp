@@ -1,4 +1,4 @@
-#include "app/TfrmAvvio.h"
+#include "app/Startup.h"
 #include "archive/TfrmArchivioDati.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/CameraSource.h"
@@ -6,10 +6,9 @@
 #include "platform/ImageBox.h"
 #include "platform/QtCameraSource.h"
 #include "platform/testing/FakeCameraSource.h"
-#include "platform/testing/ScriptedFileDialogs.h"
-#include "platform/testing/ScriptedMessages.h"
-#include "platform/testing/TestFolder.h"
-#include "tests/support/ArchiveWindowFixture.h"
+#include "tests/support/TestImages.h"
+#include "tests/support/WindowTest.h"
+#include "tests/support/WindowTestFixture.h"
 
 #include <QCameraDevice>
 #include <QDir>
@@ -19,13 +18,12 @@
 #include <QMediaDevices>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 #include <thread>
 
 // The camera window, with a stand-in camera whose frames come from a worker thread.
-class TstWebCam : public QObject, protected ArchiveWindowFixture
+class TstWebCam : public QObject, protected WindowTestFixture
 {
     Q_OBJECT
 
@@ -47,7 +45,6 @@ private slots:
 private:
     // A camera window owned by the archive window, with the given stand-in camera.
     TfrmWebCam *open(const FakeCameraSource::Settings &settings = {});
-    void click(const char *name);
     FakeCameraSource *camera() const { return m_cameras->last; }
     bool showsFrame(const QImage &img) const;
 
@@ -57,17 +54,18 @@ private:
 
 void TstWebCam::init()
 {
-    createArchiveWindow();
+    setUp(FileDialogs);
+    Startup::createWindows();
 }
 
 void TstWebCam::cleanup()
 {
     m_window.reset();
     m_cameras.reset();
-    deleteArchiveWindow();
-    QVERIFY2(m_dialogs->choices.isEmpty(), "an unused file choice");
-    QVERIFY2(m_messages->shown.isEmpty(), "the camera window never shows a message");
-    releaseStandIns();
+    Startup::destroyWindows();
+    const bool silent = m_messages->shown().isEmpty();
+    tearDown();
+    QVERIFY2(silent, "the camera window never shows a message");
 }
 
 TfrmWebCam *TstWebCam::open(const FakeCameraSource::Settings &settings)
@@ -76,13 +74,6 @@ TfrmWebCam *TstWebCam::open(const FakeCameraSource::Settings &settings)
     m_window = std::make_unique<TfrmWebCam>(frmArchivioDati);
     m_window->show();
     return m_window.get();
-}
-
-void TstWebCam::click(const char *name)
-{
-    auto *b = m_window->findChild<QPushButton *>(QLatin1String(name));
-    QVERIFY2(b, name);
-    QTest::mouseClick(b, Qt::LeftButton);
 }
 
 bool TstWebCam::showsFrame(const QImage &img) const
@@ -108,33 +99,26 @@ void TstWebCam::layout()
     QVERIFY(!(f & Qt::WindowMaximizeButtonHint));
     QCOMPARE(w->parentWidget(), frmArchivioDati);
 
-    struct Place { const char *name; QRect geometry; const char *text; };
-    const Place places[] = {
-        {"panCamera", {16, 16, 382, 290}, nullptr},
-        {"panTarget", {408, 16, 382, 290}, nullptr},
-        {"imgCamera", {8, 8, 366, 274}, nullptr},
-        {"imgTarget", {8, 8, 366, 274}, nullptr},
-        {"btnAccendi", {16, 312, 382, 34}, "Accendi WebCam"},
-        {"btnCattura", {408, 312, 188, 34}, "Acquisisci foto"},
-        {"btnSalvaFotogramma", {603, 312, 188, 34}, "Salva foto su disco"},
-        {"btnSpegni", {16, 352, 382, 34}, "Spegni WebCam"},
-        {"btnImportaFoto", {408, 352, 382, 34}, "Importa foto acquisita"},
-    };
-    for (const Place &p : places) {
-        auto *c = w->findChild<QWidget *>(QLatin1String(p.name));
-        QVERIFY2(c, p.name);
-        QCOMPARE(c->geometry(), p.geometry);
-        if (auto *b = qobject_cast<QPushButton *>(c)) {
-            QCOMPARE(b->text(), QString::fromUtf8(p.text));
-            QCOMPARE(b->font().family(), QStringLiteral("Verdana"));
-            QCOMPARE(b->cursor().shape(), Qt::PointingHandCursor);
-        }
-    }
+    checkDesign(w, {
+        {"panCamera", {16, 16}, {382, 290}},
+        {"panTarget", {408, 16}, {382, 290}},
+        {"imgCamera", {8, 8}, {366, 274}},
+        {"imgTarget", {8, 8}, {366, 274}},
+    });
+    const DesignFont verdana("Verdana");
+    constexpr Qt::CursorShape hand = Qt::PointingHandCursor;
+    checkDesign<QPushButton>(w, {
+        {"btnAccendi", {16, 312}, {382, 34}, verdana, "Accendi WebCam", hand},
+        {"btnCattura", {408, 312}, {188, 34}, verdana, "Acquisisci foto", hand},
+        {"btnSalvaFotogramma", {603, 312}, {188, 34}, verdana, "Salva foto su disco", hand},
+        {"btnSpegni", {16, 352}, {382, 34}, verdana, "Spegni WebCam", hand},
+        {"btnImportaFoto", {408, 352}, {382, 34}, verdana, "Importa foto acquisita", hand},
+    });
     QCOMPARE(w->imgCamera()->parentWidget()->objectName(), QStringLiteral("panCamera"));
     QCOMPARE(w->imgTarget()->parentWidget()->objectName(), QStringLiteral("panTarget"));
 
     // Tab order of the buttons.
-    QWidget *at = w->findChild<QWidget *>(QStringLiteral("btnAccendi"));
+    QWidget *at = find(w, "btnAccendi");
     for (const char *next : {"btnCattura", "btnSalvaFotogramma", "btnSpegni", "btnImportaFoto"}) {
         at = at->nextInFocusChain();
         while (at->focusPolicy() == Qt::NoFocus)
@@ -148,8 +132,7 @@ void TstWebCam::layout()
     QCOMPARE(w->imgBianco()->bitmap(), w->imgCamera()->bitmap());
     QVERIFY(w->imgTarget()->bitmap() != w->imgCamera()->bitmap());
 
-    auto *dlg = w->findChild<FileDialog *>(QStringLiteral("dlgSalvaFile"));
-    QVERIFY(dlg);
+    auto *dlg = find<FileDialog>(w, "dlgSalvaFile");
     QCOMPARE(dlg->kind(), FileDialog::Kind::Save);
     QCOMPARE(dlg->title, QStringLiteral("Selezionare la cartella in cui si desidera salvare il file Jpeg."));
     QCOMPARE(dlg->qtNameFilters(), QStringList{QStringLiteral("File Jpeg (*.jpg)")});
@@ -163,28 +146,28 @@ void TstWebCam::switchingOnWithoutDeviceDoesNothing()
     none.devicePresent = false;
     TfrmWebCam *w = open(none);
     const QImage drawing = w->imgCamera()->bitmap();
-    click("btnAccendi");
+    click<QPushButton>(w, "btnAccendi");
     QVERIFY(!camera()->isActive());
     QTest::qWait(50);
     QCOMPARE(camera()->framesDelivered(), 0);
     QCOMPARE(w->imgCamera()->bitmap(), drawing);
     // Off is safe when already off, and capture still works on the start picture.
-    click("btnSpegni");
-    click("btnSpegni");
-    click("btnCattura");
+    click<QPushButton>(w, "btnSpegni");
+    click<QPushButton>(w, "btnSpegni");
+    click<QPushButton>(w, "btnCattura");
     QCOMPARE(w->imgTarget()->bitmap(), drawing);
 }
 
 void TstWebCam::framesFromWorkerReachLiveImageUntilOff()
 {
     TfrmWebCam *w = open();
-    click("btnAccendi");
-    click("btnAccendi"); // already on: nothing more
+    click<QPushButton>(w, "btnAccendi");
+    click<QPushButton>(w, "btnAccendi"); // already on: nothing more
     QVERIFY(camera()->isActive());
     QTRY_VERIFY(camera()->framesDelivered() >= 5 && showsFrame(w->imgCamera()->bitmap()));
     QVERIFY(camera()->lastDeliveringThread() != std::this_thread::get_id());
 
-    click("btnSpegni");
+    click<QPushButton>(w, "btnSpegni");
     QVERIFY(!camera()->isActive());
     const int delivered = camera()->framesDelivered();
     const QImage last = w->imgCamera()->bitmap();
@@ -205,7 +188,7 @@ void TstWebCam::frameOnTheInterfaceThreadIsConvertedAtOnce()
     FakeCameraSource::Settings manual;
     manual.worker = false;
     TfrmWebCam *w = open(manual);
-    click("btnAccendi");
+    click<QPushButton>(w, "btnAccendi");
     camera()->deliverFrame();
     QVERIFY(showsFrame(w->imgCamera()->bitmap()));
     QCOMPARE(w->imgCamera()->bitmap().pixelColor(0, 0), FakeCameraSource::frameColour(0));
@@ -216,12 +199,12 @@ void TstWebCam::frameOnTheInterfaceThreadIsConvertedAtOnce()
 void TstWebCam::captureBeforeAndAfterFrames()
 {
     TfrmWebCam *w = open();
-    click("btnCattura");
+    click<QPushButton>(w, "btnCattura");
     QCOMPARE(w->imgTarget()->bitmap(), w->imgBianco()->bitmap());
 
-    click("btnAccendi");
+    click<QPushButton>(w, "btnAccendi");
     QTRY_VERIFY(showsFrame(w->imgCamera()->bitmap()));
-    click("btnCattura");
+    click<QPushButton>(w, "btnCattura");
     QVERIFY(showsFrame(w->imgTarget()->bitmap()));
     QVERIFY(camera()->isActive()); // capture leaves the camera running
     const QImage captured = w->imgTarget()->bitmap();
@@ -232,23 +215,22 @@ void TstWebCam::captureBeforeAndAfterFrames()
 void TstWebCam::frameSave()
 {
     TfrmWebCam *w = open();
-    click("btnAccendi");
+    click<QPushButton>(w, "btnAccendi");
     QTRY_VERIFY(showsFrame(w->imgCamera()->bitmap()));
-    click("btnCattura");
+    click<QPushButton>(w, "btnCattura");
     const QImage captured = w->imgTarget()->bitmap();
 
     m_dialogs->choices << m_folder->file(QStringLiteral("frame.jpg")) << QString();
-    click("btnSalvaFotogramma");
-    click("btnSalvaFotogramma"); // cancelled
-    QCOMPARE(m_dialogs->seen.size(), 2);
-    for (const auto &seen : m_dialogs->seen)
+    click<QPushButton>(w, "btnSalvaFotogramma");
+    click<QPushButton>(w, "btnSalvaFotogramma"); // cancelled
+    QCOMPARE(m_dialogs->seen().size(), 2);
+    for (const auto &seen : m_dialogs->seen())
         QCOMPARE(seen.fileName, QStringLiteral("Foto.jpg"));
     QImageReader reader(m_folder->file(QStringLiteral("frame.jpg")));
     QCOMPARE(reader.format(), QByteArray("jpeg"));
     const QImage saved = reader.read();
     QCOMPARE(saved.size(), m_cameras->settings.frameSize);
-    const QColor c = saved.pixelColor(10, 10), want = captured.pixelColor(10, 10);
-    QVERIFY(qAbs(c.red() - want.red()) < 40 && qAbs(c.green() - want.green()) < 40 && qAbs(c.blue() - want.blue()) < 40);
+    QVERIFY(near(saved.pixelColor(10, 10), captured.pixelColor(10, 10)));
     QCOMPARE(w->imgTarget()->bitmap(), captured);
 }
 
@@ -257,7 +239,7 @@ void TstWebCam::frameSaveFailureGivesWebcamDrawing()
     TfrmWebCam *w = open();
     QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("Foto.jpg")));
     m_dialogs->choices << m_folder->file(QStringLiteral("Foto.jpg"));
-    click("btnSalvaFotogramma");
+    click<QPushButton>(w, "btnSalvaFotogramma");
     QCOMPARE(w->imgTarget()->bitmap(), w->imgBianco()->bitmap());
     QVERIFY(QFileInfo(m_folder->file(QStringLiteral("Foto.jpg"))).isDir());
 }
@@ -266,13 +248,12 @@ void TstWebCam::importHandsOverCapturedFrame()
 {
     TfrmWebCam *w = open();
     w->hide();
-    QTimer::singleShot(0, this, [this, w] {
-        click("btnAccendi");
+    withModal<TfrmWebCam>([w] { w->showModal(); }, [this](TfrmWebCam *w) {
+        click<QPushButton>(w, "btnAccendi");
         QTRY_VERIFY(showsFrame(w->imgCamera()->bitmap()));
-        click("btnCattura");
-        click("btnImportaFoto");
+        click<QPushButton>(w, "btnCattura");
+        click<QPushButton>(w, "btnImportaFoto"); // closes the window: showModal() returns
     });
-    w->showModal(); // returns when the import closes the window
 
     QVERIFY(!w->isVisible());
     QVERIFY(!camera()->isActive());
@@ -288,13 +269,12 @@ void TstWebCam::closeSwitchesOffAndImportsNothing()
     w->hide();
     const QImage photo = frmArchivioDati->imgFoto()->bitmap();
     const QImage preview = frmArchivioDati->imgProdotto()->bitmap();
-    QTimer::singleShot(0, this, [this, w] {
-        click("btnAccendi");
+    withModal<TfrmWebCam>([w] { w->showModal(); }, [this](TfrmWebCam *w) {
+        click<QPushButton>(w, "btnAccendi");
         QTRY_VERIFY(showsFrame(w->imgCamera()->bitmap()));
-        click("btnCattura");
+        click<QPushButton>(w, "btnCattura");
         w->close();
     });
-    w->showModal();
 
     QVERIFY(!camera()->isActive());
     const int delivered = camera()->framesDelivered();
@@ -317,13 +297,13 @@ void TstWebCam::systemCameraWithoutDeviceDoesNothing()
 
     QElapsedTimer t;
     t.start();
-    click("btnAccendi");
+    click<QPushButton>(w, "btnAccendi");
     QVERIFY(t.elapsed() < 5000);
     QVERIFY(!w->camCamera()->isActive());
     QTest::qWait(100);
     QCOMPARE(w->imgCamera()->bitmap(), drawing);
-    click("btnSpegni");
-    click("btnCattura");
+    click<QPushButton>(w, "btnSpegni");
+    click<QPushButton>(w, "btnCattura");
     QCOMPARE(w->imgTarget()->bitmap(), drawing);
     w->close();
     QVERIFY(!w->camCamera()->isActive());

@@ -5,16 +5,16 @@
 #include "platform/EditBox.h"
 #include "platform/ListBox.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/WindowTest.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QTest>
 
 #include <initializer_list>
 #include <utility>
 
-// Drives a search window (or the card picker, the same window) as a user
-// does: by the objectNames of its controls, with the mouse and the keys.
+// The card archives of the search window's tests, and what a user does in
+// that window (or in the card picker, the same window).
 namespace SearchWindowDriver {
 
 // A card with the given fields (the rest empty), stored as the archive window saves it.
@@ -26,7 +26,8 @@ inline TScheda makeCard(std::initializer_list<std::pair<TScheda::Field, QString>
     return s;
 }
 
-// A field stored byte for byte, as another writer or a damaged file may leave it.
+// A field stored byte for byte, as another writer or a damaged file may leave
+// it; `lengthByte` when the length byte says something else.
 inline void setRawField(TScheda &card, TScheda::Field f, const QByteArray &bytes, int lengthByte = -1)
 {
     const int off = TScheda::offset(f);
@@ -43,36 +44,14 @@ inline void writeArchive(const QList<TScheda> &cards)
     writeAll(ArchiveFiles::recordFile(), bytes);
 }
 
-template <typename T = QWidget>
-T *control(const QWidget *window, const QString &name)
-{
-    T *w = window->findChild<T *>(name);
-    if (!w)
-        qWarning("no control %s", qPrintable(name));
-    return w;
-}
-
-inline void click(const QWidget *window, const QString &name)
-{
-    QWidget *w = control(window, name);
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton);
-}
-
 // Types into a criterion or the find box, replacing what was there.
 inline void type(const QWidget *window, const QString &box, const QString &text)
 {
-    auto *e = control<EditBox>(window, box);
-    QVERIFY(e);
+    auto *e = find<EditBox>(window, box);
     e->setFocus();
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Delete);
-    for (QChar c : text) {
-        if (c.unicode() < 128)
-            QTest::keyClick(e, c.toLatin1());
-        else // a key of another keyboard: only its text
-            QTest::sendKeyEvent(QTest::Click, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    typeText(e, text);
     QCOMPARE(e->text(), text);
 }
 
@@ -82,18 +61,12 @@ inline void search(const QWidget *window)
     click(window, QStringLiteral("btnCerca"));
 }
 
-inline ListBox *list(const TfrmTrovaEtichette &window)
-{
-    return window.lstRecords();
-}
-
 inline QString labelText(const QWidget *window, const QString &name)
 {
-    auto *l = control<QLabel>(window, name);
-    return l ? l->text() : QString();
+    return find<QLabel>(window, name)->text();
 }
 
-// Clicks a line and double-clicks it.
+// Clicks a line of the result list and double-clicks it.
 inline void doubleClickLine(const TfrmTrovaEtichette &window, int row)
 {
     ListBox *lst = window.lstRecords();
@@ -102,17 +75,6 @@ inline void doubleClickLine(const TfrmTrovaEtichette &window, int row)
     const QPoint at = lst->visualRect(index).center();
     QTest::mouseClick(lst->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(lst->viewport(), Qt::LeftButton, {}, at);
-}
-
-// The row of the first line that begins with the given name.
-inline int rowOf(const TfrmTrovaEtichette &window, const QString &name)
-{
-    const QStringList lines = window.lstRecords()->items();
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines[i].startsWith(name.leftJustified(35)))
-            return i;
-    }
-    return -1;
 }
 
 } // namespace SearchWindowDriver

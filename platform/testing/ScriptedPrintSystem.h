@@ -1,0 +1,43 @@
+#pragma once
+#include "platform/report/PrintSystem.h"
+
+#include <QPrinter>
+#include <QString>
+#include <QStringList>
+
+// Test double of the print system: the print dialog is answered as prepared
+// (a printer by name, a PDF file, or a cancel) and the printers and the job's
+// fate are as the test says. Installs itself while it lives.
+class ScriptedPrintSystem : public PrintSystem
+{
+public:
+    enum class Answer { Printer, PdfFile, Cancel };
+
+    ScriptedPrintSystem() { PrintSystem::setInstance(this); }
+    ~ScriptedPrintSystem() override { PrintSystem::setInstance(nullptr); }
+    ScriptedPrintSystem(const ScriptedPrintSystem &) = delete;
+    ScriptedPrintSystem &operator=(const ScriptedPrintSystem &) = delete;
+
+    bool exec(QPrinter &printer, QWidget *) override
+    {
+        ++dialogs;
+        if (answer == Answer::Cancel)
+            return false;
+        if (answer == Answer::PdfFile) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(target);
+        } else {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(target);
+        }
+        return true;
+    }
+    QStringList installedPrinters() override { return printers; }
+    QString jobRefusal() override { return refusal; }
+
+    Answer answer = Answer::Cancel;
+    QString target;      // the printer's name or the file's path
+    QStringList printers; // what the print system offers
+    QString refusal;     // non-empty: the print system refuses every job
+    int dialogs = 0;
+};

@@ -1,0 +1,342 @@
+#include "reports/TfrmReportDialog.h"
+
+#include "archive/TScheda.h"
+#include "archive/TfrmArchivioDati.h"
+#include "platform/Clock.h"
+#include "platform/Controls.h"
+#include "platform/DialogFrame.h"
+#include "platform/EditBox.h"
+#include "platform/FormatSettings.h"
+#include "platform/ImageBox.h"
+#include "platform/Shape.h"
+#include "platform/Text.h"
+#include "platform/report/ReportOutput.h"
+#include "reports/templates/CardSamplerTemplate.h"
+#include "reports/templates/SheetTemplate.h"
+#include "sheets/TfrmEtichette.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+
+#include <array>
+#include <stdexcept>
+
+TfrmStampa_G *frmStampa_G = nullptr;
+TfrmAnteprima_G *frmAnteprima_G = nullptr;
+TfrmStampa_M *frmStampa_M = nullptr;
+TfrmAnteprima_M *frmAnteprima_M = nullptr;
+TfrmStampa_P *frmStampa_P = nullptr;
+TfrmAnteprima_P *frmAnteprima_P = nullptr;
+TfrmStampaAna *frmStampaAna = nullptr;
+TfrmAnteprimaAna *frmAnteprimaAna = nullptr;
+
+// One row of the dialogs' table: everything in which the eight differ.
+struct ReportDialogDesign
+{
+    QString objectName;
+    std::optional<LabelSize> sheet; // none: the archive window's card
+    TfrmReportDialog::Output output;
+    QString caption;
+    int clientHeight;
+    QString titolo;
+    int titoloTop;
+    std::array<QString, 3> info;
+    std::array<QString, 4> istruz;
+    QString button;
+    QString artwork;   // window part of the pictures' names: "stampa", "anteprima"
+    QRect logo02;      // the printer, or the printer with the magnifier
+    int istruzLeft;    // the instruction lines and the waiting line
+    QString placeholder; // card dialogs: artwork of imgBianco
+};
+
+namespace {
+
+using Output = TfrmReportDialog::Output;
+
+const QColor kCadetBlue(0x5F, 0x9E, 0xA0);
+const QColor kBrown(0xA5, 0x2A, 0x2A);
+const QColor kSlateGrey(0x70, 0x80, 0x90);
+const QColor kCrimson(0xDC, 0x14, 0x3C);
+
+constexpr int kWidth = 364;
+constexpr QRect kPrinter(26, 140, 92, 79);
+constexpr QRect kPrinterMagnifier(30, 144, 66, 69);
+
+QString utf8(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+// A sheet dialog: its texts say what it does with the sheet of its size.
+ReportDialogDesign sheetDialog(LabelSize size, Output output)
+{
+    const LabelSizeInfo &s = labelSize(size);
+    const QString word = s.sizeWord();
+    const QString count = utf8(s.countWord);
+    if (output == Output::Print) {
+        return {utf8(s.printDialog), size, output, QStringLiteral(" Stampa etichette"), 290,
+                QStringLiteral("Stampa etichette"), 34,
+                {utf8("Questa operazione provvederà"), QStringLiteral("ad effettuare la stampa delle"),
+                 QStringLiteral("etichette di formato ") + word + u'.'},
+                {QStringLiteral("Fare clic su Stampa etichette"), QStringLiteral("per stampare le ") + count,
+                 QStringLiteral("etichette di formato ") + word, QStringLiteral("su foglio A4.")},
+                QStringLiteral("Stampa etichette"), QStringLiteral("stampa"), kPrinter, 126, {}};
+    }
+    return {utf8(s.previewDialog), size, output, QStringLiteral(" Anteprima di stampa"), 290,
+            QStringLiteral("Anteprima di stampa"), 34,
+            {utf8("Questa operazione provvederà a"), QStringLiteral("visualizzare l'anteprima di stampa"),
+             QStringLiteral("delle etichette di formato ") + word + u'.'},
+            {QStringLiteral("Fare clic su Mostra anteprima"), QStringLiteral("per visualizzare le ") + count,
+             QStringLiteral("etichette di formato ") + word, QStringLiteral("prima di eseguire la stampa.")},
+            QStringLiteral("Mostra anteprima"), QStringLiteral("anteprima"), kPrinterMagnifier, 118, {}};
+}
+
+const std::vector<ReportDialogDesign> &designs()
+{
+    static const std::vector<ReportDialogDesign> table = [] {
+        std::vector<ReportDialogDesign> t;
+        for (LabelSize size : {LabelSize::G, LabelSize::M, LabelSize::P}) {
+            t.push_back(sheetDialog(size, Output::Print));
+            t.push_back(sheetDialog(size, Output::Preview));
+        }
+        t.push_back({QStringLiteral("frmStampaAna"), std::nullopt, Output::Print, QStringLiteral(" Stampa etichetta"),
+                     289, QStringLiteral("Stampa etichetta"), 32,
+                     {utf8("Questa operazione provvederà a"), QStringLiteral("stampare l'etichetta corrente nei"),
+                      QStringLiteral("formati disponibili.")},
+                     {QStringLiteral("Fare clic sul pulsante Stampa"), QStringLiteral("per stampare l'etichetta nei"),
+                      QStringLiteral("formati piccolo, medio e grande"), QStringLiteral("su foglio A4.")},
+                     QStringLiteral("Stampa"), QStringLiteral("stampa"), kPrinter, 126,
+                     QStringLiteral("stampaana_imgBianco")});
+        t.push_back({QStringLiteral("frmAnteprimaAna"), std::nullopt, Output::Preview,
+                     QStringLiteral(" Anteprima di stampa"), 290, QStringLiteral("Anteprima di stampa"), 34,
+                     {utf8("Questa operazione provvederà a"), QStringLiteral("visualizzare l'anteprima di stampa"),
+                      QStringLiteral("dell'etichetta nei formati disponibili.")},
+                     {QStringLiteral("Fare clic su Mostra anteprima"),
+                      QStringLiteral("per visualizzare l'etichetta nei"),
+                      QStringLiteral("formati piccolo, medio e grande"), QStringLiteral("prima di eseguire la stampa.")},
+                     QStringLiteral("Mostra anteprima"), QStringLiteral("anteprima"), kPrinterMagnifier, 118,
+                     QStringLiteral("anteprimaana_imgBianco")});
+        return t;
+    }();
+    return table;
+}
+
+// "01" to "08": the row numbers in the names of titles and values.
+QString rowNumber(int n)
+{
+    return QString::number(n).rightJustified(2, u'0');
+}
+
+} // namespace
+
+const ReportDialogDesign &TfrmReportDialog::design(Id id)
+{
+    return designs().at(size_t(id));
+}
+
+TfrmReportDialog::TfrmReportDialog(Id id, QWidget *owner)
+    : Form(owner), m_id(id), m_design(design(id))
+{
+    setObjectName(m_design.objectName);
+    setCaption(m_design.caption);
+    DialogFrame::fixSingleBorder(this, kWidth, m_design.clientHeight);
+    setCenterOnOwner(true);
+    setGradient(kCadetBlue, Qt::white);
+    m_repFoto = m_design.sheet ? SheetTemplate::create(*m_design.sheet) : CardSamplerTemplate::create();
+
+    auto *pan = new QWidget(this);
+    pan->setObjectName(QStringLiteral("panContainer"));
+    pan->setGeometry(0, 0, kWidth, m_design.clientHeight);
+    buildWindow(pan);
+    bindHandlers();
+
+    FormCreate();
+}
+
+TfrmReportDialog::Output TfrmReportDialog::output() const
+{
+    return m_design.output;
+}
+
+std::optional<LabelSize> TfrmReportDialog::sheetSize() const
+{
+    return m_design.sheet;
+}
+
+void TfrmReportDialog::buildWindow(QWidget *pan)
+{
+    new Shape(pan, QStringLiteral("shpSfondo"), {18, 18, 326, 215}, Qt::white);
+
+    const QString verdana = QStringLiteral("Verdana");
+    const QFont lines = Controls::font(verdana, 12);
+    Controls::label(pan, QStringLiteral("lblTitolo"), {26, m_design.titoloTop, 250, 22}, m_design.titolo,
+                    Controls::font(verdana, 16, true), Qt::AlignLeft | Qt::AlignVCenter, kBrown);
+    for (int i = 0; i < 3; ++i) {
+        Controls::label(pan, QStringLiteral("lblInfo0%1").arg(i + 1), {26, 60 + 16 * i, 310, 16}, m_design.info[size_t(i)],
+                        lines);
+    }
+    auto *logo01 = new ImageBox(pan, QStringLiteral("imgLogo01"), {285, 26, 51, 81});
+    logo01->loadArtwork(m_design.artwork + QStringLiteral("_imgLogo01"));
+
+    new Shape(pan, QStringLiteral("shpSepara"), {26, 120, 311, 4}, kSlateGrey);
+    auto *logo02 = new ImageBox(pan, QStringLiteral("imgLogo02"), m_design.logo02);
+    logo02->loadArtwork(m_design.artwork + QStringLiteral("_imgLogo02"));
+
+    const int left = m_design.istruzLeft;
+    for (int i = 0; i < 4; ++i) {
+        Controls::label(pan, QStringLiteral("lblIstruz0%1").arg(i + 1), {left, 138 + 16 * i, 338 - left, 16},
+                        m_design.istruz[size_t(i)], lines);
+    }
+    QFont italic = lines;
+    italic.setItalic(true);
+    m_lblAttendere = Controls::label(pan, QStringLiteral("lblAttendere"), {left, 208, 338 - left, 16},
+                                     QStringLiteral("Elaborazione in corso. Attendere..."), italic,
+                                     Qt::AlignLeft | Qt::AlignVCenter, kCrimson);
+    m_lblAttendere->hide();
+
+    m_btnAnnulla = Controls::button(pan, QStringLiteral("btnAnnulla"), {18, 243, 137, 28}, QStringLiteral("Annulla"), lines);
+    QPushButton *stampa =
+        Controls::button(pan, QStringLiteral("btnStampa"), {208, 243, 137, 28}, m_design.button, lines);
+    Controls::tabOrder({m_btnAnnulla, stampa});
+
+    if (!m_design.sheet) {
+        // The card's photo and the placeholder, both hidden; the photo starts as the placeholder.
+        m_imgBianco = new ImageBox(pan, QStringLiteral("imgBianco"), {18, 18, 230, 307}, ImageBox::Mode::Fit);
+        m_imgBianco->loadArtwork(m_design.placeholder);
+        m_imgBianco->hide();
+        m_imgLogo = new ImageBox(pan, QStringLiteral("imgLogo"), {18, 18, 230, 307}, ImageBox::Mode::Fit);
+        m_imgLogo->assign(*m_imgBianco);
+        m_imgLogo->hide();
+    }
+}
+
+void TfrmReportDialog::FormCreate()
+{
+    FormatSettings::applyProgramDefaults();
+}
+
+void TfrmReportDialog::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    if (event->spontaneous())
+        return;
+    m_btnAnnulla->setFocus();
+    if (!m_design.sheet)
+        FormShow();
+}
+
+void TfrmReportDialog::FormShow()
+{
+    // The archive window's photo, or the placeholder when it cannot be had.
+    const QImage photo = frmArchivioDati ? frmArchivioDati->imgFoto()->bitmap() : QImage();
+    if (photo.isNull())
+        m_imgLogo->assign(*m_imgBianco);
+    else
+        m_imgLogo->setBitmap(photo);
+}
+
+void TfrmReportDialog::btnAnnullaClick()
+{
+    close();
+}
+
+void TfrmReportDialog::btnStampaClick()
+{
+    // Shown and painted at once: the work below does not return to the event loop.
+    m_lblAttendere->show();
+    m_lblAttendere->repaint();
+    m_repFoto->setOrientation(ReportOrientation::Portrait);
+    if (m_design.sheet)
+        fillSheet(*m_design.sheet);
+    else
+        fillCard();
+    stampFooter();
+    m_repFoto->prepare();
+    m_lblAttendere->hide();
+    if (m_design.output == Output::Print)
+        ReportOutput::instance().print(*m_repFoto);
+    else
+        ReportOutput::instance().preview(*m_repFoto);
+    close();
+}
+
+void TfrmReportDialog::setMemo(const QString &name, const QString &text)
+{
+    ReportMemo *memo = m_repFoto->findMemo(name);
+    if (!memo)
+        throw std::runtime_error(("Il modello \"" + m_repFoto->name() + "\" non contiene il testo " + name + ".")
+                                     .toStdString());
+    memo->setText(text);
+}
+
+void TfrmReportDialog::setPicture(const QString &name, const QImage &picture)
+{
+    ReportPicture *object = m_repFoto->findPicture(name);
+    if (!object)
+        throw std::runtime_error(("Il modello \"" + m_repFoto->name() + "\" non contiene l'immagine " + name + ".")
+                                     .toStdString());
+    object->setPicture(picture);
+}
+
+void TfrmReportDialog::fillSheet(LabelSize size)
+{
+    const TfrmEtichette *sheet = composer(size);
+    if (!sheet)
+        throw std::runtime_error(("La finestra " + QString::fromUtf8(labelSize(size).composerName)
+                                  + " non esiste.").toStdString());
+    auto text = [sheet](const QString &name) {
+        const QLabel *label = sheet->slotLabel(name);
+        if (!label)
+            throw std::runtime_error(("La finestra " + sheet->objectName() + " non contiene " + name + ".").toStdString());
+        return Text::trim(label->text());
+    };
+    for (QChar x : labelSize(size).slotLetters()) {
+        const QString end = QStringLiteral("_") + x;
+        const ImageBox *picture = sheet->slotPicture(x);
+        if (!picture)
+            throw std::runtime_error(
+                ("La finestra " + sheet->objectName() + " non contiene imgProdotto" + end + ".").toStdString());
+        setPicture(QStringLiteral("imgProdotto") + end, picture->bitmap());
+        setMemo(QStringLiteral("titNome") + end, text(QStringLiteral("titNome") + end));
+        for (int n = 1; n <= 8; ++n) {
+            const QString name = QStringLiteral("titTitolo") + rowNumber(n) + end;
+            setMemo(name, text(name));
+        }
+        for (int n = 1; n <= 8; ++n) {
+            const QString name = QStringLiteral("titValore") + rowNumber(n) + end;
+            setMemo(name, text(name));
+        }
+    }
+}
+
+void TfrmReportDialog::fillCard()
+{
+    const TfrmArchivioDati *card = frmArchivioDati;
+    if (!card)
+        throw std::runtime_error("La finestra frmArchivioDati non esiste.");
+    auto text = [card](TScheda::Field f) { return Text::trim(card->edit(f)->text()); };
+    for (LabelSize size : {LabelSize::P, LabelSize::M, LabelSize::G}) {
+        const QString end = QStringLiteral("_") + labelSize(size).sizeLetter();
+        setPicture(QStringLiteral("imgFoto") + end, m_imgLogo->bitmap());
+        setMemo(QStringLiteral("txtNome") + end, text(TScheda::Nome));
+        for (int n = 1; n <= 8; ++n)
+            setMemo(QStringLiteral("txtTitolo") + rowNumber(n) + end, text(TScheda::Field(TScheda::Titolo01 + n - 1)));
+        for (int n = 1; n <= 8; ++n)
+            setMemo(QStringLiteral("txtValore") + rowNumber(n) + end, text(TScheda::Field(TScheda::Valore01 + n - 1)));
+    }
+    // The note has one line on the page: a line break read from the archive
+    // would stack a second line into it.
+    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
+    setMemo(QStringLiteral("txtNote"), text(TScheda::Note).replace(lineBreaks, QStringLiteral(" ")));
+}
+
+void TfrmReportDialog::stampFooter()
+{
+    // The clock is read twice, the date first: at midnight the two may belong to different days.
+    const QString date = FormatSettings::dateToStr(Clock::now().date());
+    const QString time = FormatSettings::timeToStr(Clock::now().time());
+    setMemo(QStringLiteral("txtCalce"), QStringLiteral("Stampa eseguita in data ") + date + QStringLiteral(" alle ore ")
+                                            + time);
+}
