@@ -13,6 +13,7 @@
 #include "platform/Application.h"
 #include "reports/TfrmReportDialog.h"
 #include "sheets/TfrmEtichette.h"
+#include "sheets/TfrmImportaEtichette.h"
 #include "sheets/TfrmMenuStampa.h"
 
 #include <functional>
@@ -51,6 +52,7 @@ std::vector<WindowSlot> windowOrder()
         slot(frmStampaAna),
         slot(frmMenuStampa),
         slot(frmEtichette_G),
+        slot(frmImportaEtichette),
         slot(frmAnteprima_G),
         slot(frmStampa_G),
         slot(frmEtichette_M),
