@@ -144,14 +144,20 @@ void TfrmCambiaPassword::changeFailed()
 
 void TfrmCambiaPassword::cmdOKClick()
 {
+    bool oldMatches = false;
     try {
         m_lblMemory->setText(PasswordFile::readStored());
         m_lblMemory->setText(TCrypt::Desencripta(m_lblMemory->text()));
+        oldMatches = Text::trim(m_lblMemory->text()) == PasswordFile::normalise(m_edits[Old]->text());
     } catch (const std::exception &) {
+        m_lblMemory->clear();
         changeFailed();
         return;
     }
-    if (Text::trim(m_lblMemory->text()) != PasswordFile::normalise(m_edits[Old]->text())) {
+    // Any program of the session can read a label, hidden or not: neither
+    // password stays there longer than its use.
+    m_lblMemory->clear();
+    if (!oldMatches) {
         Messages::showMessage(QStringLiteral("Attenzione: vecchia password errata."));
         m_edits[Old]->clear();
         m_edits[Old]->setFocus();
@@ -174,6 +180,7 @@ void TfrmCambiaPassword::cmdOKClick()
     } catch (const std::exception &) {
         written = false;
     }
+    m_lblMemory->clear();
     if (!written) {
         changeFailed();
         return;

@@ -132,15 +132,21 @@ void TfrmPassword::txtPasswordExit()
 
 void TfrmPassword::cmdOKClick()
 {
+    bool matches = false;
     try {
         m_lblMemory->setText(PasswordFile::readStored());
         m_lblMemory->setText(TCrypt::Desencripta(m_lblMemory->text()));
+        matches = Text::trim(m_lblMemory->text()) == PasswordFile::normalise(m_txtPassword->text());
     } catch (const std::exception &) {
+        m_lblMemory->clear();
         Messages::showMessage(QStringLiteral("Attenzione: si è verificato un errore durante la procedura di lettura "
                                              "della password. Si consiglia di reinstallare il software."));
         return;
     }
-    if (Text::trim(m_lblMemory->text()) == PasswordFile::normalise(m_txtPassword->text())) {
+    // Any program of the session can read a label, hidden or not: the
+    // deciphered password stays there no longer than the comparison.
+    m_lblMemory->clear();
+    if (matches) {
         frmAvvio->show();
         frmPassword->hide();
         return;

@@ -52,6 +52,36 @@ bool bitmapShorterThanDeclared(QIODevice &device)
     return declared != 0 && device.size() < qint64(declared);
 }
 
+// Qt reads an indexed pixel's colour from the table without a bounds check,
+// and a damaged file can hold pixel values beyond its palette: give every
+// possible value a colour (black, or the grey ramp Qt assumes for no table).
+QImage withFullColorTable(const QImage &image)
+{
+    int full = 0;
+    switch (image.format()) {
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+        full = 2;
+        break;
+    case QImage::Format_Indexed8:
+        full = 256;
+        break;
+    default:
+        return image;
+    }
+    QList<QRgb> table = image.colorTable();
+    if (table.size() >= full)
+        return image;
+    const bool grey = table.isEmpty();
+    for (int i = int(table.size()); i < full; ++i) {
+        const int level = grey ? i * 255 / (full - 1) : 0;
+        table.append(qRgb(level, level, level));
+    }
+    QImage safe = image;
+    safe.setColorTable(table);
+    return safe;
+}
+
 } // namespace
 
 namespace Images {
@@ -68,7 +98,7 @@ bool load(const QString &path, QImage &out)
     QImage img = reader.read();
     if (img.isNull() || device.ranOut())
         return false;
-    out = img;
+    out = withFullColorTable(img);
     return true;
 }
 
@@ -77,13 +107,14 @@ bool save(const QImage &image, const QString &path)
     if (image.isNull())
         return false;
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    QImage toWrite = image;
+    const QImage safe = withFullColorTable(image);
+    QImage toWrite = safe;
     // JPEG has no alpha: flatten transparency onto white rather than black.
-    if ((format == "jpg" || format == "jpeg") && image.hasAlphaChannel()) {
-        toWrite = QImage(image.size(), QImage::Format_RGB32);
+    if ((format == "jpg" || format == "jpeg") && safe.hasAlphaChannel()) {
+        toWrite = QImage(safe.size(), QImage::Format_RGB32);
         toWrite.fill(Qt::white);
         QPainter p(&toWrite);
-        p.drawImage(0, 0, image);
+        p.drawImage(0, 0, safe);
     }
     QSaveFile file(path);
     // A folder that may not be written can still hold a photo file that may:
@@ -147,7 +178,7 @@ QImage resizeBitmap(const QImage &source, int width, int height)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setOpacity(1.0);
     if (!source.isNull())
-        p.drawImage(QRectF(0, 0, width, height), source, QRectF(0, 0, source.width(), source.height()));
+        p.drawImage(QRectF(0, 0, width, height), withFullColorTable(source), QRectF(0, 0, source.width(), source.height()));
     p.end();
     return out;
 }

@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 
 #include <QFile>
+#include <QtEndian>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -39,6 +40,33 @@ const Bom &bomOf(IniFile::Encoding e)
     return boms().at(2);
 }
 
+// Qt's UTF-16 and UTF-32 decoders take any bytes without reporting an error
+// (a UTF-32 unit beyond U+10FFFF becomes broken surrogates), and a rewrite
+// would then write something else than was read: check the units ourselves.
+bool wellFormed(const QByteArray &bytes, IniFile::Encoding e, const QString &decoded)
+{
+    switch (e) {
+    case IniFile::Encoding::Utf8:
+        return true; // the decoder reports its own errors
+    case IniFile::Encoding::Utf16LE:
+    case IniFile::Encoding::Utf16BE:
+        return bytes.size() % 2 == 0 && decoded.isValidUtf16();
+    case IniFile::Encoding::Utf32LE:
+    case IniFile::Encoding::Utf32BE:
+        if (bytes.size() % 4 != 0)
+            return false;
+        for (qsizetype i = 0; i < bytes.size(); i += 4) {
+            const char *unit = bytes.constData() + i;
+            const quint32 code = e == IniFile::Encoding::Utf32LE ? qFromLittleEndian<quint32>(unit)
+                                                                 : qFromBigEndian<quint32>(unit);
+            if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 bool sameName(const QString &a, const QString &b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -69,8 +97,11 @@ IniFile::IniFile(const QString &path)
             break;
         }
     }
-    QStringDecoder decode(converter);
-    parse(decode(bytes));
+    QStringDecoder decode(converter, QStringConverter::Flag::Stateless);
+    const QString text = decode(bytes);
+    if (decode.hasError() || !wellFormed(bytes, m_encoding, text))
+        throw IniFileError(QStringLiteral("Impossibile leggere il file %1: il testo non è valido nella sua codifica.").arg(path));
+    parse(text);
 }
 
 void IniFile::parse(const QString &text)

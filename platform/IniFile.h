@@ -4,7 +4,8 @@
 
 #include <stdexcept>
 
-// Raised when the file exists but cannot be read.
+// Raised when the file exists but cannot be read, or holds bytes that are not
+// text in its encoding.
 class IniFileError : public std::runtime_error
 {
 public:
@@ -24,7 +25,8 @@ public:
     enum class Encoding { Utf8, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
 
     // Reads the file; a missing file reads as empty. Throws IniFileError when
-    // the file exists but cannot be opened.
+    // the file exists but cannot be opened, or is not text in its encoding
+    // (a rewrite would not give back what it holds).
     explicit IniFile(const QString &path);
 
     QString readString(const QString &section, const QString &key, const QString &defaultValue = {}) const;

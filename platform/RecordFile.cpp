@@ -1,6 +1,23 @@
 #include "platform/RecordFile.h"
 
 #include <QFileInfo>
+#include <QtNumeric>
+
+namespace {
+
+// The first byte of a record. A position so far out that its record would end
+// beyond the largest file offset is a failure, not a wrapped-around offset
+// somewhere inside the file.
+qint64 byteOffset(qint64 index, int recordSize)
+{
+    qint64 offset = 0;
+    qint64 end = 0;
+    if (qMulOverflow(index, qint64(recordSize), &offset) || qAddOverflow(offset, qint64(recordSize), &end))
+        throw RecordFileError("record position beyond any file offset");
+    return offset;
+}
+
+} // namespace
 
 #include <algorithm>
 
@@ -50,7 +67,7 @@ void RecordFile::read(QByteArray &record)
         throw RecordFileError("record file not open");
     if (m_position >= count())
         throw RecordFileError("read past the last record");
-    if (!m_file.seek(m_position * m_recordSize))
+    if (!m_file.seek(byteOffset(m_position, m_recordSize)))
         throw RecordFileError("seek failed");
     QByteArray data = m_file.read(m_recordSize);
     if (data.size() != m_recordSize)
@@ -79,7 +96,7 @@ void RecordFile::write(const QByteArray &record)
 {
     if (!m_file.isOpen())
         throw RecordFileError("record file not open");
-    const qint64 offset = m_position * m_recordSize;
+    const qint64 offset = byteOffset(m_position, m_recordSize);
     // Records skipped over by a write past the end are zero bytes, also where
     // a partial record lay at the end of the file.
     const qint64 size = m_file.size();

@@ -17,6 +17,24 @@ QByteArray utf16(const QString &text, QStringConverter::Encoding e, const QByteA
     return bom + QByteArray(encode(text));
 }
 
+// UTF-32 units as given, each in the byte order of the mark.
+QByteArray utf32(std::initializer_list<quint32> units, bool bigEndian)
+{
+    QByteArray out = bigEndian ? QByteArray("\x00\x00\xFE\xFF", 4) : QByteArray("\xFF\xFE\x00\x00", 4);
+    for (quint32 u : units)
+        for (int i = 0; i < 4; ++i)
+            out += char((u >> (8 * (bigEndian ? 3 - i : i))) & 0xFF);
+    return out;
+}
+
+QByteArray utf32(const QString &text, bool bigEndian, std::initializer_list<quint32> extra = {})
+{
+    QByteArray out = utf32({}, bigEndian);
+    QStringEncoder encode(bigEndian ? QStringConverter::Utf32BE : QStringConverter::Utf32LE);
+    out += QByteArray(encode(text));
+    return out + utf32(extra, bigEndian).mid(4);
+}
+
 } // namespace
 
 class TstIni : public QObject
@@ -31,6 +49,8 @@ private slots:
     void rewriting();
     void missingFileReadsEmptyAndIsNotCreated();
     void unreadableFileThrows();
+    void undecodableFileThrows_data();
+    void undecodableFileThrows();
     void unwritableTargetFailsCleanly();
 
 private:
@@ -66,12 +86,14 @@ void TstIni::reading_data()
     QTest::newRow("other section") << QByteArray("[Altro]\nValore=00\n") << "";
     QTest::newRow("empty value") << QByteArray("[Accesso]\nValore=\n") << "";
     QTest::newRow("no section at all") << QByteArray("Valore=B3\n") << "";
-    QTest::newRow("garbage") << QByteArray("\x01\x02\xFF\xFE\x80garbage[\n]=\n", 15) << "";
+    QTest::newRow("garbage") << QByteArray("\x01\x02\x7F\x1B\x00garbage[\n]=\n", 15) << "";
     QTest::newRow("unclosed section") << QByteArray("[Accesso\nValore=B3\n") << "";
     QTest::newRow("UTF-16 LE")
         << utf16(QStringLiteral("[Accesso]\r\nValore=B3\r\n"), QStringConverter::Utf16LE, "\xFF\xFE") << "B3";
     QTest::newRow("UTF-16 BE")
         << utf16(QStringLiteral("[Accesso]\r\nValore=B3\r\n"), QStringConverter::Utf16BE, "\xFE\xFF") << "B3";
+    QTest::newRow("UTF-32 LE") << utf32(QStringLiteral("[Accesso]\r\nValore=B3\r\n"), false) << "B3";
+    QTest::newRow("UTF-32 BE") << utf32(QString::fromUtf8("[Accesso]\nNota=caffè \U0001F600\nValore=B3\n"), true) << "B3";
     QTest::newRow("UTF-16 text without BOM reads as UTF-8")
         << utf16(QStringLiteral("[Accesso]\nValore=B3\n"), QStringConverter::Utf16LE, QByteArray()) << "";
 }
@@ -104,6 +126,9 @@ void TstIni::rewriting_data()
     QTest::newRow("UTF-16 BE keeps its encoding")
         << utf16(QStringLiteral("[Accesso]\nValore=B3\n"), QStringConverter::Utf16BE, "\xFE\xFF")
         << utf16(QStringLiteral("[Accesso]\nValore=NEW\n\n"), QStringConverter::Utf16BE, "\xFE\xFF");
+    QTest::newRow("UTF-32 BE keeps its encoding and what lies beyond 16 bits")
+        << utf32(QString::fromUtf8("[Accesso]\nNota=\U0010FFFF\U0001F600\nValore=B3\n"), true)
+        << utf32(QString::fromUtf8("[Accesso]\nNota=\U0010FFFF\U0001F600\nValore=NEW\n\n"), true);
 }
 
 void TstIni::rewriting()
@@ -134,6 +159,35 @@ void TstIni::unreadableFileThrows()
     // A folder where the file should be cannot be read, whoever runs the test.
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("unins000.dll")));
     QVERIFY_THROWS_EXCEPTION(IniFileError, IniFile{path()});
+}
+
+void TstIni::undecodableFileThrows_data()
+{
+    // Each holds a readable entry beside bytes that are not text in the file's
+    // encoding: read anyway, a rewrite would change them.
+    const QString head = QStringLiteral("[Accesso]\nValore=B3\nNota=");
+    QTest::addColumn<QByteArray>("file");
+    QTest::newRow("UTF-32 LE beyond U+10FFFF") << utf32(head, false, {0x110000, '\n'});
+    QTest::newRow("UTF-32 BE far beyond U+10FFFF") << utf32(head, true, {0xFFFFFFFF, '\n'});
+    // Qt's decoder turns this one into a well-formed surrogate pair.
+    QTest::newRow("UTF-32 LE that wraps into a pair") << utf32(head, false, {0x4010000, '\n'});
+    QTest::newRow("UTF-32 surrogate") << utf32(head, false, {0xD800, '\n'});
+    QTest::newRow("UTF-32 partial unit at the end") << utf32(head, true, {'\n'}) + QByteArray("\x00\x00", 2);
+    QTest::newRow("UTF-16 lone surrogate")
+        << utf16(head + QChar(0xDC00) + QLatin1Char('\n'), QStringConverter::Utf16LE, "\xFF\xFE");
+    QTest::newRow("UTF-16 odd byte at the end")
+        << utf16(head + QLatin1Char('\n'), QStringConverter::Utf16BE, "\xFE\xFF") + QByteArray("\x00", 1);
+    QTest::newRow("UTF-8 stray bytes") << QByteArray("\x01\x02\xFF\xFE\x80garbage[\n]=\n", 15);
+    QTest::newRow("UTF-8 Windows-1252 letter") << head.toLatin1() + "caff\xE8\n";
+    QTest::newRow("UTF-8 cut sequence at the end") << head.toLatin1() + "caff\xC3";
+}
+
+void TstIni::undecodableFileThrows()
+{
+    QFETCH(QByteArray, file);
+    put(file);
+    QVERIFY_THROWS_EXCEPTION(IniFileError, IniFile{path()});
+    QCOMPARE(bytes(), file);
 }
 
 void TstIni::unwritableTargetFailsCleanly()

@@ -17,9 +17,12 @@
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 
 #include <sys/resource.h>
 
@@ -64,6 +67,7 @@ private slots:
     void badFileIsAWrongPasswordAndStaysAsItIs_data();
     void badFileIsAWrongPasswordAndStaysAsItIs();
     void unreadableFileIsAReadError();
+    void passwordsDoNotStayInTheMemoryLabels();
 
 private:
     void restart();
@@ -206,6 +210,13 @@ void TstLogin::unreadableStoredValueIsAReadError_data()
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("non-hex pair") << QByteArray("[Accesso]\nValore=B041ZZ1B\n");
     QTest::newRow("quoted value") << QByteArray("[Accesso]\nValore=\"B041A21B817155F37C1740D37687\"\n");
+    // The right value beside a code unit beyond U+10FFFF, which no rewrite could give back.
+    QByteArray utf32("\xFF\xFE\x00\x00", 4);
+    for (char c : QByteArray("[Accesso]\nValore=") + TCrypt::Encripta(QStringLiteral("BROLVIMASTEPUR")).toLatin1() + "\nNota=")
+        utf32 += QByteArray(1, c) + QByteArray(3, '\0');
+    utf32 += QByteArray("\x00\x00\x11\x00\n\x00\x00\x00", 8);
+    QTest::newRow("UTF-32 beyond U+10FFFF") << utf32;
+    QTest::newRow("bytes that are not UTF-8") << QByteArray("\x01\x02\x80\x81garbage\r\n\x00\xFF[\n]=\n", 20);
 }
 
 void TstLogin::unreadableStoredValueIsAReadError()
@@ -527,7 +538,7 @@ void TstLogin::badFileIsAWrongPasswordAndStaysAsItIs_data()
 {
     const QByteArray value = TCrypt::Encripta(QStringLiteral("BROLVIMASTEPUR")).toLatin1();
     QTest::addColumn<QByteArray>("file");
-    QTest::newRow("garbage") << QByteArray("\x01\x02\x80\x81garbage\r\n\x00\xFF[\n]=\n", 20);
+    QTest::newRow("garbage") << QByteArray("\x01\x02\x7F\x1Bgarbage\r\n\x00\x7F[\n]=\n", 20);
     QTest::newRow("empty file") << QByteArray();
     QTest::newRow("no section") << QByteArray("Valore=") + value + "\n";
     QTest::newRow("other section") << QByteArray("[Altro]\nValore=") + value + "\n";
@@ -576,6 +587,47 @@ void TstLogin::unreadableFileIsAReadError()
     QVERIFY(frmCambiaPassword->isVisible());
     QVERIFY(QFileInfo(path).isDir());
     QVERIFY(QDir(path).isEmpty());
+}
+
+void TstLogin::passwordsDoNotStayInTheMemoryLabels()
+{
+    // The hidden labels, readable by any accessibility client, whenever a
+    // message is up and after every attempt.
+    const auto memories = [] {
+        return QStringList{frmPassword->lblMemory()->text(), find<QLabel>(frmCambiaPassword, QStringLiteral("lblMemory"))->text()};
+    };
+    struct Watch : Messages::Presenter
+    {
+        Messages::Presenter *answers = nullptr;
+        std::function<QStringList()> memories;
+        QStringList held;
+        Messages::Button present(const Messages::Request &request) override
+        {
+            held += memories();
+            return answers->present(request);
+        }
+    } watch;
+    watch.answers = m_messages.get();
+    watch.memories = memories;
+    Messages::setPresenter(&watch);
+    const auto restore = qScopeGuard([this] { Messages::setPresenter(m_messages.get()); });
+    const QStringList empty{QString(), QString()};
+
+    login(QStringLiteral("sbagliata"));
+    QCOMPARE(memories(), empty);
+    click<QPushButton>(frmPassword, QStringLiteral("btnCambiaPassword"));
+    change(QStringLiteral("sbagliata"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(memories(), empty);
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("NUOVA"));
+    QCOMPARE(memories(), empty);
+    change(QStringLiteral("brolvimastepur"), QStringLiteral("nuova"), QStringLiteral("nuova"));
+    QCOMPARE(memories(), empty);
+    login(QStringLiteral("nuova"));
+    QCOMPARE(memories(), empty);
+
+    QVERIFY(frmAvvio->isVisible());
+    QCOMPARE(m_messages->texts(), (QStringList{kWrong, kOldWrong, kNotConfirmed, kDone}));
+    QCOMPARE(watch.held, QStringList(8, QString()));
 }
 
 QTEST_MAIN(TstLogin)

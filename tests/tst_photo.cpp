@@ -4,6 +4,7 @@
 #include "platform/CameraSource.h"
 #include "platform/FileDialog.h"
 #include "platform/ImageBox.h"
+#include "platform/Images.h"
 #include "platform/testing/FakeCameraSource.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/TestImages.h"
@@ -48,6 +49,7 @@ private slots:
     void acquireClosedImportsNothing();
     void realOpenDialogOffersJpegAndBitmap();
     void realSaveDialogKeepsTheJpegType();
+    void damagedPaletteGivesPictureOrPlaceholder();
 
 private:
     void loadPicture(const QImage &picture, const QString &fileName);
@@ -457,6 +459,48 @@ void TstPhoto::realSaveDialogKeepsTheJpegType()
     QVERIFY2(question.contains(QStringLiteral("ricordo.png.jpg")), qPrintable(question));
     QCOMPARE(QImageReader(written).read().size(), QSize(300, 200));
     QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(300, 200));
+}
+
+void TstPhoto::damagedPaletteGivesPictureOrPlaceholder()
+{
+    // A run-length bitmap with a palette of two colours whose pixels point far beyond it.
+    const QString damaged = QFINDTESTDATA("fixtures/damaged-palette.bmp");
+    QVERIFY(!damaged.isEmpty());
+    QImage picture;
+    QVERIFY(Images::load(damaged, picture));
+    QCOMPARE(picture.size(), QSize(12, 9));
+    // Every pixel value has a colour, so no conversion reads past the table.
+    if (picture.colorCount() > 0) {
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                QVERIFY2(picture.pixelIndex(x, y) < picture.colorCount(), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    }
+    // Scaled over and over, as the fitting and the card photo do it.
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(Images::resizeBitmap(picture, 366, 274).size(), QSize(366, 274));
+        QCOMPARE(picture.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).size(), QSize(200, 150));
+    }
+
+    // Loaded as a photo and shown fitted in the picture box.
+    const QImage placeholder = frmArchivioDati->imgBianco()->bitmap();
+    QVERIFY(QFile::copy(damaged, m_folder->file(QStringLiteral("scaffale.bmp"))));
+    m_dialogs->choices << m_folder->file(QStringLiteral("scaffale.bmp"));
+    click(frmArchivioDati, "btnCaricaFoto");
+    QCOMPARE(frmArchivioDati->imgFoto()->bitmap().size(), QSize(12, 9));
+    QCOMPARE(frmArchivioDati->imgProdotto()->bitmap().size(), QSize(12, 9));
+    QVERIFY(!frmArchivioDati->imgFoto()->grab().isNull());
+
+    // Found as a card's photo file, then saved with the card.
+    QVERIFY(QFile::copy(damaged, m_folder->file(QStringLiteral("5.jpg"))));
+    frmArchivioDati->lblPosizione()->setText(QStringLiteral("5"));
+    subApriFoto();
+    const QImage shown = frmArchivioDati->imgFoto()->bitmap();
+    QVERIFY(shown.size() == QSize(12, 9) || shown == placeholder);
+    QVERIFY(!frmArchivioDati->imgFoto()->grab().isNull());
+    subSalvaFoto();
+    QImageReader reader(m_folder->file(QStringLiteral("5.jpg")));
+    QCOMPARE(reader.format(), QByteArray("jpeg"));
+    QCOMPARE(reader.read().size(), QSize(366, 274));
 }
 
 QTEST_MAIN(TstPhoto)

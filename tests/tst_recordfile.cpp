@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <limits>
+
 namespace {
 
 constexpr int R = TScheda::Size;
@@ -41,6 +43,8 @@ private slots:
     void writeBeyondTheEnd();
     void writeBeyondAPartialTail();
     void readAllInFileOrder();
+    void positionBeyondAnyOffset_data();
+    void positionBeyondAnyOffset();
     void cannotOpen_data();
     void cannotOpen();
 
@@ -341,6 +345,38 @@ void TstRecordFile::readAllInFileOrder()
     file.open();
     QCOMPARE(file.position(), 0);
     QCOMPARE(file.count(), 4);
+}
+
+void TstRecordFile::positionBeyondAnyOffset_data()
+{
+    QTest::addColumn<qint64>("position");
+    // 479 is odd, so it has an inverse modulo 2^63: at that position times 958
+    // the 64-bit product wraps around to byte 2 of the file.
+    quint64 inverse = 479;
+    for (int i = 0; i < 6; ++i)
+        inverse *= 2 - 479 * inverse;
+    const qint64 wrapsToByte2 = qint64(inverse & 0x7FFFFFFFFFFFFFFFULL);
+    QCOMPARE(quint64(wrapsToByte2) * 958, quint64(2));
+    QTest::newRow("product wraps into the file") << wrapsToByte2;
+    QTest::newRow("largest position") << std::numeric_limits<qint64>::max();
+    QTest::newRow("record would end past the largest offset") << std::numeric_limits<qint64>::max() / R;
+}
+
+void TstRecordFile::positionBeyondAnyOffset()
+{
+    QFETCH(qint64, position);
+    TestFolder dir;
+    const QString path = ArchiveFiles::recordFile();
+    writeAll(path, cards(3));
+    RecordFile file(path, R);
+    file.open();
+    file.seek(position);
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.write(card(9).bytes()));
+    TScheda s;
+    QVERIFY_THROWS_EXCEPTION(RecordFileError, file.read(s.bytes()));
+    QCOMPARE(file.position(), position);
+    file.close();
+    QCOMPARE(readAll(path), cards(3));
 }
 
 void TstRecordFile::cannotOpen_data()
