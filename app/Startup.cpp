@@ -8,10 +8,12 @@
 #include "app/TfrmSplash.h"
 #include "archive/TfrmArchivioDati.h"
 #include "archive/TfrmExpEtichette.h"
+#include "archive/TfrmTrovaEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Application.h"
 #include "reports/TfrmReportDialog.h"
 #include "sheets/TfrmEtichette.h"
+#include "sheets/TfrmImportaEtichette.h"
 #include "sheets/TfrmMenuStampa.h"
 
 #include <functional>
@@ -44,11 +46,13 @@ std::vector<WindowSlot> windowOrder()
         slot(frmSplash),
         slot(frmArchivioDati),
         slot(frmWebCam),
+        slot(frmTrovaEtichette),
         slot(frmExpEtichette),
         slot(frmAnteprimaAna),
         slot(frmStampaAna),
         slot(frmMenuStampa),
         slot(frmEtichette_G),
+        slot(frmImportaEtichette),
         slot(frmAnteprima_G),
         slot(frmStampa_G),
         slot(frmEtichette_M),

@@ -6,6 +6,7 @@
 #include "archive/CardFile.h"
 #include "archive/PhotoSaveDialog.h"
 #include "archive/TfrmExpEtichette.h"
+#include "archive/TfrmTrovaEtichette.h"
 #include "archive/TfrmWebCam.h"
 #include "platform/Controls.h"
 #include "platform/EditBox.h"
@@ -444,6 +445,9 @@ void TfrmArchivioDati::btnAcquisisciFotoClick()
 
 void TfrmArchivioDati::btnTrovaClick()
 {
+    const auto search = std::make_unique<TfrmTrovaEtichette>(this);
+    search->lblMemory()->setText(QStringLiteral("archiviodati"));
+    search->showModal();
 }
 
 void TfrmArchivioDati::btnAnteprimaClick()

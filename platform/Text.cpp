@@ -106,6 +106,16 @@ QString fromCp1252(const QByteArray &bytes)
     return fromCp1252(bytes.constData(), bytes.size());
 }
 
+QChar fromCp1252(char byte)
+{
+    const auto u = static_cast<unsigned char>(byte);
+    if (u < 0x80 || u > 0x9F)
+        return QChar(u);
+    // Undefined bytes map to the C1 control of the same value, as the system's converter does.
+    const char16_t m = kHigh[u - 0x80];
+    return QChar(m ? m : u);
+}
+
 QString fromCp1252(const char *bytes, qsizetype size)
 {
     QString out;

@@ -27,5 +27,7 @@ QString fromCp1252(const QByteArray &bytes);
 QString fromCp1252(const char *bytes, qsizetype size);
 // The same, appended to `out`.
 void appendFromCp1252(QString &out, QByteArrayView bytes);
+// One byte of the code page.
+QChar fromCp1252(char byte);
 
 } // namespace Text

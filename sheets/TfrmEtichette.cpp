@@ -8,6 +8,7 @@
 #include "platform/LineLabel.h"
 #include "platform/Shape.h"
 #include "reports/TfrmReportDialog.h"
+#include "sheets/TfrmImportaEtichette.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -49,11 +50,7 @@ void openDialog(QWidget *owner)
     dialog->showModal();
 }
 
-using PickerOpener = void (*)(QWidget *owner, const QString &slotKey);
 using DialogOpener = void (*)(QWidget *owner);
-
-// openPicker<TfrmImportaEtichette> once the card picker is in the program.
-const PickerOpener kOpenPicker = nullptr;
 
 struct ReportDialogs
 {
@@ -258,8 +255,7 @@ void TfrmEtichette::eraseSlot(int n)
 
 void TfrmEtichette::importCard(int n)
 {
-    if (kOpenPicker)
-        kOpenPicker(this, m_info.slotKey(LabelSizeInfo::slotLetter(n)));
+    openPicker<TfrmImportaEtichette>(this, m_info.slotKey(LabelSizeInfo::slotLetter(n)));
 }
 
 void TfrmEtichette::btnNuovoClick()

@@ -107,8 +107,9 @@ void TstStartup::creationOrder()
     for (Form *f : Startup::createdWindows())
         names << f->objectName();
     QCOMPARE(names, (QStringList{"frmPassword", "frmAvvio", "frmCambiaPassword", "frmGuida", "frmInfo", "frmSplash",
-                                 "frmArchivioDati", "frmWebCam", "frmExpEtichette", "frmAnteprimaAna", "frmStampaAna",
-                                 "frmMenuStampa", "frmEtichette_G", "frmAnteprima_G", "frmStampa_G", "frmEtichette_M",
+                                 "frmArchivioDati", "frmWebCam", "frmTrovaEtichette", "frmExpEtichette",
+                                 "frmAnteprimaAna", "frmStampaAna", "frmMenuStampa", "frmEtichette_G",
+                                 "frmImportaEtichette", "frmAnteprima_G", "frmStampa_G", "frmEtichette_M",
                                  "frmAnteprima_M", "frmStampa_M", "frmEtichette_P", "frmAnteprima_P", "frmStampa_P"}));
     QCOMPARE(Startup::mainWindow()->objectName(), QStringLiteral("frmPassword"));
     QCOMPARE(Startup::createdWindows().at(1), static_cast<Form *>(frmAvvio));

@@ -1,0 +1,152 @@
+#include "archive/CardSearch.h"
+
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace {
+
+const QString kNote = QStringLiteral("  Note: ");
+
+// The bytes of a field as stored: a length byte beyond the width (a damaged
+// file) reads as the whole width, as TScheda does.
+std::string_view fieldBytes(const TScheda &card, TScheda::Field f)
+{
+    const char *at = card.bytes().constData() + TScheda::offset(f);
+    const int length = std::min<int>(static_cast<unsigned char>(*at), TScheda::width(f));
+    return {at + 1, size_t(length)};
+}
+
+// Characters up to the blank are single bytes of the same value in the code
+// page and no other byte decodes to one, so trimming the bytes trims the text.
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32)
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
+        s.remove_suffix(1);
+    return s;
+}
+
+// The code page as a table: a line is decoded a byte at a time.
+QChar decoded(char byte)
+{
+    static const std::array<QChar, 256> table = [] {
+        std::array<QChar, 256> t;
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = Text::fromCp1252(char(b));
+        return t;
+    }();
+    return table[static_cast<unsigned char>(byte)];
+}
+
+char foldedByte(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+} // namespace
+
+QString ResultLine::of(const TScheda &card)
+{
+    ResultLine line;
+    return line.build(card).toString();
+}
+
+void ResultLine::put(QStringView s)
+{
+    for (QChar c : s)
+        put(c);
+}
+
+int ResultLine::putField(const TScheda &card, TScheda::Field f, int limit)
+{
+    const std::string_view bytes = trimmed(fieldBytes(card, f));
+    const int n = std::min<int>(int(bytes.size()), limit);
+    for (int i = 0; i < n; ++i)
+        put(decoded(bytes[size_t(i)]));
+    return n;
+}
+
+void ResultLine::fill(int until)
+{
+    while (m_size < until)
+        put(QLatin1Char(' '));
+}
+
+QStringView ResultLine::build(const TScheda &card)
+{
+    m_size = 0;
+    putField(card, TScheda::Nome, NameWidth);
+    fill(NameWidth);
+    put(kNote);
+    const int noteStart = m_size;
+    putField(card, TScheda::Note, NoteWidth);
+    fill(noteStart + NoteWidth);
+    put(QLatin1Char(' '));
+    put(QLatin1Char(' '));
+
+    // Caption and value of the first row together, cut or filled to 30.
+    const int rowStart = m_size;
+    const int rowEnd = rowStart + FirstRowWidth;
+    putField(card, TScheda::Titolo01, FirstRowWidth);
+    if (m_size < rowEnd) {
+        put(QLatin1Char(' '));
+        putField(card, TScheda::Valore01, rowEnd - m_size);
+    }
+    fill(rowEnd);
+    put(QLatin1Char(' '));
+    put(QLatin1Char(' '));
+
+    putField(card, TScheda::Titolo02, TScheda::width(TScheda::Titolo02));
+    put(QLatin1Char(' '));
+    putField(card, TScheda::Valore02, TScheda::width(TScheda::Valore02));
+    return QStringView(m_line, m_size);
+}
+
+bool ResultLine::equals(const TScheda &card, QStringView trimmedText)
+{
+    // A name that is not blank begins the trimmed line: a card whose name
+    // differs from the text's beginning is told apart without the rest.
+    const std::string_view name = trimmed(fieldBytes(card, TScheda::Nome));
+    const qsizetype n = std::min<qsizetype>(qsizetype(name.size()), NameWidth);
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i >= trimmedText.size() || decoded(name[size_t(i)]) != trimmedText[i])
+            return false;
+    }
+    return Text::trimmed(build(card)) == trimmedText;
+}
+
+SearchCriteria::SearchCriteria(const QList<Criterion> &criteria)
+{
+    for (const Criterion &c : criteria) {
+        if (!Text::trim(c.text).isEmpty())
+            ++m_filled;
+        if (c.text.isEmpty())
+            continue;
+        const QByteArray bytes = Text::toCp1252(c.text);
+        if (Text::fromCp1252(bytes) != c.text)
+            continue; // a character the code page lacks: in no field
+        QByteArray folded(bytes.size(), Qt::Uninitialized);
+        std::transform(bytes.begin(), bytes.end(), folded.begin(), foldedByte);
+        m_needles.append({c.field, folded});
+    }
+}
+
+int SearchCriteria::matches(const TScheda &card) const
+{
+    int m = 0;
+    for (const Needle &n : m_needles) {
+        const std::string_view field = fieldBytes(card, n.field);
+        if (size_t(n.bytes.size()) > field.size())
+            continue;
+        char folded[256];
+        std::transform(field.begin(), field.end(), folded, foldedByte);
+        const std::string_view haystack(folded, field.size());
+        if (haystack.find(std::string_view(n.bytes.constData(), size_t(n.bytes.size()))) != std::string_view::npos)
+            ++m;
+    }
+    return m;
+}
