@@ -3,8 +3,6 @@
 #include "archive/ArchiveFiles.h"
 #include "platform/Text.h"
 
-#include <cstring>
-
 namespace {
 // About a megabyte per read.
 constexpr qint64 kBlockCards = 1024;
@@ -38,15 +36,16 @@ qint64 CardFile::write(qint64 k, const TScheda &buffer)
     return m_file.position();
 }
 
-void CardFile::forEach(TScheda &buffer, const std::function<void(const TScheda &, qint64)> &visit)
+void CardFile::forEach(const std::function<void(const TScheda &, qint64)> &visit)
 {
     m_file.seek(0);
     QByteArray block;
+    TScheda card;
     qint64 number = 0;
     while (const qint64 n = m_file.readBlock(block, kBlockCards)) {
         for (qint64 i = 0; i < n; ++i) {
-            std::memcpy(buffer.bytes().data(), block.constData() + i * TScheda::Size, TScheda::Size);
-            visit(buffer, ++number);
+            card.bytes().setRawData(block.constData() + i * TScheda::Size, TScheda::Size);
+            visit(card, ++number);
         }
     }
 }

@@ -24,9 +24,10 @@ public:
     // The buffer becomes card k, replacing it, or appended when k is the
     // number after the last; returns k.
     qint64 write(qint64 k, const TScheda &buffer);
-    // Every card in file order, each copied into the caller's buffer in turn
-    // and handed over with its number. The file is read in large blocks.
-    void forEach(TScheda &buffer, const std::function<void(const TScheda &card, qint64 number)> &visit);
+    // Every card in file order, handed over with its number. The file is read
+    // in large blocks and each card is shown where it lies in the block: the
+    // card is valid only during the call (copy what must outlive it).
+    void forEach(const std::function<void(const TScheda &card, qint64 number)> &visit);
     void close();
 
     // The card number a label holds, trimmed: a whole number from 1 on.

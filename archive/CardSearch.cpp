@@ -47,6 +47,27 @@ char foldedByte(char c)
     return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
 }
 
+// Whether the field holds the folded needle, folding the field as it goes.
+bool containsFolded(std::string_view field, const QByteArray &needle)
+{
+    static const std::array<char, 256> fold = [] {
+        std::array<char, 256> t;
+        for (int b = 0; b < 256; ++b)
+            t[size_t(b)] = foldedByte(char(b));
+        return t;
+    }();
+    const auto at = [&](size_t i) { return fold[static_cast<unsigned char>(field[i])]; };
+    const size_t n = size_t(needle.size());
+    for (size_t i = 0; i + n <= field.size(); ++i) {
+        size_t j = 0;
+        while (j < n && at(i + j) == needle[qsizetype(j)])
+            ++j;
+        if (j == n)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString ResultLine::of(const TScheda &card)
@@ -139,13 +160,7 @@ int SearchCriteria::matches(const TScheda &card) const
 {
     int m = 0;
     for (const Needle &n : m_needles) {
-        const std::string_view field = fieldBytes(card, n.field);
-        if (size_t(n.bytes.size()) > field.size())
-            continue;
-        char folded[256];
-        std::transform(field.begin(), field.end(), folded, foldedByte);
-        const std::string_view haystack(folded, field.size());
-        if (haystack.find(std::string_view(n.bytes.constData(), size_t(n.bytes.size()))) != std::string_view::npos)
+        if (containsFolded(fieldBytes(card, n.field), n.bytes))
             ++m;
     }
     return m;

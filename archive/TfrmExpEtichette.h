@@ -38,7 +38,6 @@ private:
     StringGrid *m_grdRecords = nullptr;
     QLabel *m_panInfo = nullptr;
     StatusHints *m_hints = nullptr;
-    TScheda m_buffer; // the window's own record buffer
     bool m_filled = false;
 };
 

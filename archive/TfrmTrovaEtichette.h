@@ -109,7 +109,6 @@ private:
     QWidget *m_btnTrova = nullptr;
     ListBox *m_lstRecords = nullptr;
     QString m_findKey;  // the last find's key, lower-cased
-    TScheda m_buffer;   // the window's record buffer
 };
 
 extern TfrmTrovaEtichette *frmTrovaEtichette;

@@ -68,12 +68,11 @@ int main(int argc, char **argv)
     qint64 readNs = 0;
     qint64 rawNs = 0;
     try {
-        TScheda buffer;
         t.restart();
         {
             CardFile file;
             file.open();
-            file.forEach(buffer, [&](const TScheda &card, qint64) {
+            file.forEach([&](const TScheda &card, qint64) {
                 nameBytes += static_cast<unsigned char>(card.bytes().at(0));
                 ++rawRead;
             });
@@ -84,7 +83,7 @@ int main(int argc, char **argv)
             CardFile file;
             file.open();
             count = file.count();
-            file.forEach(buffer, [&](const TScheda &card, qint64) {
+            file.forEach([&](const TScheda &card, qint64) {
                 for (int f = 0; f < TScheda::FieldCount; ++f)
                     chars += card.text(TScheda::Field(f)).size();
                 ++read;

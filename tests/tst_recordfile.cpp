@@ -440,8 +440,7 @@ void TstRecordFile::everyCardInFileOrder()
     QCOMPARE(file.count(), count);
     TScheda buffer;
     qint64 seen = 0;
-    file.forEach(buffer, [&](const TScheda &c, qint64 number) {
-        QCOMPARE(&c, &buffer); // the caller's own record buffer
+    file.forEach([&](const TScheda &c, qint64 number) {
         QCOMPARE(number, seen + 1);
         QCOMPARE(c.bytes(), card(int(number)).bytes());
         ++seen;
