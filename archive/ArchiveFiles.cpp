@@ -16,6 +16,13 @@ QString photoFile(const QString &cardNumber)
     return AppPaths::exeFolder() + Text::trim(cardNumber) + QStringLiteral(".jpg");
 }
 
+QString accessError()
+{
+    return QStringLiteral("Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
+                          "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del "
+                          "programma.");
+}
+
 bool loadPhoto(ImageBox &picture, const QString &cardNumber, const ImageBox &placeholder)
 {
     if (picture.loadFromFile(photoFile(cardNumber)))

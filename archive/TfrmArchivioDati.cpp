@@ -29,9 +29,6 @@ TfrmArchivioDati *frmArchivioDati = nullptr;
 
 namespace {
 
-const QString kAccessError = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kEmptyArchive = QStringLiteral("L'archivio non contiene nessuna scheda.");
 
 const QColor kPale(0xD3, 0xE2, 0xEE);
@@ -307,7 +304,7 @@ void TfrmArchivioDati::withCardFile(const std::function<void(CardFile &)> &comma
         file.open();
         command(file);
     } catch (const RecordFileError &) {
-        Messages::error(kAccessError);
+        Messages::error(ArchiveFiles::accessError());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "archive/TfrmTrovaEtichette.h"
 
+#include "archive/ArchiveFiles.h"
 #include "archive/CardFile.h"
 #include "archive/CardSearch.h"
 #include "archive/CardTarget.h"
@@ -29,9 +30,6 @@ TfrmTrovaEtichette *frmTrovaEtichette = nullptr;
 
 namespace {
 
-const QString kAccessError = QStringLiteral(
-    "Attenzione: il sistema non permette di accedere all'archivio.\n\r\n\r"
-    "Accertarsi di possedere i privilegi di scrittura nella cartella di installazione del programma.");
 const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
 
 const QColor kDarkCyan(0x00, 0x8B, 0x8B);
@@ -336,7 +334,7 @@ void TfrmTrovaEtichette::btnCercaClick()
         }
         file.close();
     } catch (const std::exception &) {
-        Messages::showMessage(kAccessError);
+        Messages::showMessage(ArchiveFiles::accessError());
         return;
     }
 

@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -57,29 +60,51 @@ int main(int argc, char **argv)
     }
     const qint64 writeNs = t.nsecsElapsed();
 
-    // Every card in file order as the windows read them (CardFile::forEach),
-    // once handing over the records only and once decoding every field.
+    // The reads, each the best of three with the file in the page cache: one
+    // plain sequential read of the whole file, a megabyte at a time into one
+    // buffer (the floor); every card in file order as the windows read them
+    // (CardFile::forEach), handing over the records only; the same decoding
+    // every field.
     AppPaths::overrideExeFolder(dir.path());
+    const auto best = [](const std::function<void()> &run) {
+        qint64 ns = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            run();
+            ns = std::min(ns, clock.nsecsElapsed());
+        }
+        return ns;
+    };
+    qint64 bytes = 0;
+    const qint64 plainNs = best([&] {
+        bytes = 0;
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return;
+        QByteArray chunk(1 << 20, Qt::Uninitialized);
+        while (const qint64 n = f.read(chunk.data(), chunk.size()))
+            bytes += n > 0 ? n : 0;
+    });
     qint64 count = 0;
     qint64 read = 0;
     qint64 rawRead = 0;
     qint64 nameBytes = 0;
     qint64 chars = 0;
-    qint64 readNs = 0;
     qint64 rawNs = 0;
+    qint64 readNs = 0;
     try {
-        t.restart();
-        {
+        rawNs = best([&] {
+            rawRead = nameBytes = 0;
             CardFile file;
             file.open();
             file.forEach([&](const TScheda &card, qint64) {
                 nameBytes += static_cast<unsigned char>(card.bytes().at(0));
                 ++rawRead;
             });
-        }
-        rawNs = t.nsecsElapsed();
-        t.restart();
-        {
+        });
+        readNs = best([&] {
+            read = chars = 0;
             CardFile file;
             file.open();
             count = file.count();
@@ -88,29 +113,11 @@ int main(int argc, char **argv)
                     chars += card.text(TScheda::Field(f)).size();
                 ++read;
             });
-        }
-        readNs = t.nsecsElapsed();
+        });
     } catch (const RecordFileError &e) {
         std::fprintf(stderr, "read failed: %s\n", e.what());
         return 1;
     }
-
-    // One plain sequential read of the whole file.
-    t.restart();
-    qint64 bytes = 0;
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            return 1;
-        QByteArray chunk;
-        for (;;) {
-            chunk = f.read(1 << 20);
-            if (chunk.isEmpty())
-                break;
-            bytes += chunk.size();
-        }
-    }
-    const qint64 plainNs = t.nsecsElapsed();
 
     // A handful of saves as the archive window does them: open, count, write, close per card.
     constexpr int kSaves = 1000;

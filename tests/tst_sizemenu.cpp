@@ -19,16 +19,6 @@
 
 namespace {
 
-QList<QWidget *> visibleWindows()
-{
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            out << w;
-    }
-    return out;
-}
-
 // From the main menu, as the user opens the label printing section.
 void openSizeMenu(const char *command = "imgStampaEtichette")
 {

@@ -30,16 +30,6 @@ QList<Form *> createdWindows()
     return out;
 }
 
-QList<QWidget *> visibleWindows()
-{
-    QList<QWidget *> out;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible())
-            out << w;
-    }
-    return out;
-}
-
 // Runs the event loop, does `action` inside it, and returns the loop's exit
 // code; -1 when nothing ended the loop within a few seconds.
 int runLoopWith(const std::function<void()> &action)

@@ -33,6 +33,17 @@ T *find(const QObject *window, const QString &name)
     return control;
 }
 
+// The program's windows now visible, modal ones included.
+inline QList<QWidget *> visibleWindows()
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->isVisible())
+            out << w;
+    }
+    return out;
+}
+
 // A left click at the control's centre, as the mouse gives it: press, then
 // release (our pictures used as buttons click on the release).
 inline void click(QWidget *control)
