@@ -17,14 +17,6 @@ EditBox *FocusChain::next(const EditBox *box) const
     return i < 0 ? nullptr : m_links[(i + 1) % m_links.size()].box;
 }
 
-QList<EditBox *> FocusChain::boxes() const
-{
-    QList<EditBox *> out;
-    for (const Link &l : m_links)
-        out << l.box;
-    return out;
-}
-
 void FocusChain::keyDown(const EditBox *box, int key) const
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)

@@ -25,9 +25,8 @@ public:
     void enter(const EditBox *box) const { setFrame(box, true); }
     void exit(const EditBox *box) const { setFrame(box, false); }
 
-    // The box after the given one, and the boxes in order.
+    // The box after the given one.
     EditBox *next(const EditBox *box) const;
-    QList<EditBox *> boxes() const;
 
 private:
     void setFrame(const EditBox *box, bool visible) const;

@@ -18,15 +18,6 @@ const SamplerLabel Labels[] = {
 
 } // namespace
 
-QPointF CardSamplerTemplate::labelBox(LabelSize size)
-{
-    for (const SamplerLabel &l : Labels) {
-        if (l.size == size)
-            return l.box;
-    }
-    return {};
-}
-
 std::unique_ptr<Report> CardSamplerTemplate::create()
 {
     auto report = std::make_unique<Report>(QStringLiteral("Scheda formati etichette"));

@@ -10,7 +10,4 @@ class CardSamplerTemplate
 {
 public:
     static std::unique_ptr<Report> create();
-
-    // Top-left corner of the label box of a size (mm from the printable area).
-    static QPointF labelBox(LabelSize size);
 };
