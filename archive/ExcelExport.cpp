@@ -48,30 +48,13 @@ const char kHeaderCell[] = "<td style=\"text-align: left; font-weight: bold;\" w
 const char kNoteHeaderCell[] = "<td style=\"text-align: left; font-weight: bold;\" width=300>";
 const char kCell[] = "<td style=\"text-align: left;\">";
 
-// '<' and '>' differ in one bit.
-bool isAngle(char c)
+// How many bytes the entity references of '&', '<' and '>' add to the text.
+qsizetype markupExtra(const char *p, qsizetype n)
 {
-    return (c | 2) == '>';
-}
-
-// Whether any byte is '&', '<' or '>', eight bytes at a time: few cells have one.
-bool hasMarkup(const char *p, qsizetype n)
-{
-    constexpr quint64 ones = 0x0101010101010101ULL;
-    constexpr quint64 highs = 0x8080808080808080ULL;
-    const auto hasZeroByte = [](quint64 v) { return ((v - ones) & ~v & highs) != 0; };
-    qsizetype i = 0;
-    for (; i + 8 <= n; i += 8) {
-        quint64 v;
-        std::memcpy(&v, p + i, 8);
-        if (hasZeroByte(v ^ (ones * '&')) || hasZeroByte((v | (ones * 2)) ^ (ones * '>')))
-            return true;
-    }
-    for (; i < n; ++i) {
-        if (p[i] == '&' || isAngle(p[i]))
-            return true;
-    }
-    return false;
+    qsizetype extra = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        extra += p[i] == '&' ? 4 : p[i] == '<' || p[i] == '>' ? 3 : 0;
+    return extra;
 }
 
 // Handed to the file two megabytes at a time.
@@ -102,13 +85,11 @@ public:
         s = Text::trimmed(s);
         char *begin = room(s.size());
         const qsizetype n = Text::toCp1252(s, begin);
-        if (!hasMarkup(begin, n)) {
+        const qsizetype extra = markupExtra(begin, n);
+        if (extra == 0) {
             m_used += n;
             return;
         }
-        qsizetype extra = 0;
-        for (qsizetype i = 0; i < n; ++i)
-            extra += begin[i] == '&' ? 4 : isAngle(begin[i]) ? 3 : 0;
         // Rare: written again from a copy, longer by its entities.
         const QByteArray plain(begin, n);
         char *p = room(n + extra);

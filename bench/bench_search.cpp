@@ -35,7 +35,7 @@ constexpr int kRuns = 5;
 const char *const kWords[] = {"bianco", "dorato", "secco", "dolce", "frizzante", "amabile", "novello", "riserva"};
 const char *const kRegions[] = {"Piemonte", "Toscana", "Veneto", "Sicilia", "Puglia", "Marche", "Friuli"};
 
-// Card n; every hundredth is red, and the last one's name is unique.
+// Card n; every hundredth is red, except the last, whose name is unique.
 TScheda benchCard(int n)
 {
     TScheda s;
@@ -116,11 +116,18 @@ int main(int argc, char **argv)
     frmAvvio = new TfrmAvvio();
     frmArchivioDati = new TfrmArchivioDati();
 
+    // The criteria search must find exactly the cards whose name holds the
+    // word, counted here as they are made.
+    const QString criterion = QStringLiteral("ROSSO");
+    int named = 0;
     {
         QByteArray bytes;
         bytes.reserve(qsizetype(kCards) * TScheda::Size);
-        for (int n = 1; n <= kCards; ++n)
-            bytes += benchCard(n).bytes();
+        for (int n = 1; n <= kCards; ++n) {
+            const TScheda card = benchCard(n);
+            named += card.text(TScheda::Nome).contains(criterion, Qt::CaseInsensitive) ? 1 : 0;
+            bytes += card.bytes();
+        }
         QFile f(ArchiveFiles::recordFile());
         if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
             std::fprintf(stderr, "cannot write the archive\n");
@@ -144,14 +151,14 @@ int main(int argc, char **argv)
     int found = 0;
     const qint64 onePercentNs = best([&] {
         auto w = openSearch();
-        const qint64 ns = searchFor(*w, QStringLiteral("ROSSO"));
+        const qint64 ns = searchFor(*w, criterion);
         found = w->lstRecords()->count();
         return ns;
     });
     const qint64 onePercentListedNs = best([&] {
         auto w = openSearch();
         qint64 listedNs = 0;
-        searchFor(*w, QStringLiteral("ROSSO"), &listedNs);
+        searchFor(*w, criterion, &listedNs);
         return listedNs;
     });
 
@@ -210,5 +217,10 @@ int main(int argc, char **argv)
     frmArchivioDati = nullptr;
     delete frmAvvio;
     frmAvvio = nullptr;
-    return found == kCards / 100 && listed == kCards && loaded == QString::number(kCards) ? 0 : 1;
+    if (found != named || listed != kCards || loaded != QString::number(kCards)) {
+        std::fprintf(stderr, "wrong search: %d of %d named cards found, %d of %d listed, card %s loaded\n", found,
+                     named, listed, kCards, qPrintable(loaded));
+        return 1;
+    }
+    return 0;
 }

@@ -2,6 +2,7 @@
 #include "app/TfrmAvvio.h"
 #include "app/TfrmGuida.h"
 #include "archive/ArchiveFiles.h"
+#include "archive/ExcelExport.h"
 #include "archive/TScheda.h"
 #include "archive/TfrmArchivioDati.h"
 #include "archive/TfrmExpEtichette.h"
@@ -165,6 +166,8 @@ private slots:
     void damagedRecordFileNeverCrashes();
     void typedCellsAreExportedNotSaved();
     void escapingAndCodePage();
+    void markupIsEscapedWhereverItStands_data();
+    void markupIsEscapedWhereverItStands();
     void answeringNoWritesNothing();
     void failureLeavesNothingBehind_data();
     void failureLeavesNothingBehind();
@@ -482,6 +485,58 @@ void TstExport::escapingAndCodePage()
         QVERIFY2(bytes.contains(row(cells)), qPrintable(QString::fromUtf16(c.typed)));
         ++r;
     }
+}
+
+void TstExport::markupIsEscapedWhereverItStands_data()
+{
+    // Cells as bytes of the code page, which are its Latin-1 letters here.
+    QTest::addColumn<QByteArray>("cell");
+    QTest::addColumn<QByteArray>("written");
+    const struct { char c; QByteArray entity; } marks[] = {{'<', "&lt;"}, {'>', "&gt;"}, {'&', "&amp;"}};
+    // Either side of the eight-byte steps, at the end of a cell and inside a longer one.
+    for (const auto &m : marks) {
+        for (const int at : {0, 1, 7, 8, 9, 15, 16, 17, 31}) {
+            const QByteArray before(at, 'a');
+            QTest::addRow("%c alone at %d, last", m.c, at) << before + m.c << before + m.entity;
+            const QByteArray after(39 - at, 'b');
+            QTest::addRow("%c alone at %d of 40", m.c, at) << before + m.c + after << before + m.entity + after;
+        }
+    }
+    QTest::newRow("only markup") << QByteArray("<>&") << QByteArray("&lt;&gt;&amp;");
+    QTest::newRow("only markup, past a step") << QByteArray("&&&&&&&&&<<<<<<<<>")
+                                               << QByteArray("&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;&amp;"
+                                                             "&lt;&lt;&lt;&lt;&lt;&lt;&lt;&lt;&gt;");
+    QTest::newRow("all three in a long cell") << QByteArray("Prezzo < 10 & sconto > 5 per cento, salvo errori <x>")
+                                              << QByteArray("Prezzo &lt; 10 &amp; sconto &gt; 5 per cento, salvo "
+                                                            "errori &lt;x&gt;");
+    QTest::newRow("an entity already written") << QByteArray("12345678&lt;") << QByteArray("12345678&amp;lt;");
+    QTest::newRow("a letter before it") << QByteArray("\xE8<") << QByteArray("\xE8&lt;");
+    QTest::newRow("letters around them past a step")
+        << QByteArray("caff\xE8 e t\xE8\xE8\xE8>\xE8&\xE8<\xE8") << QByteArray("caff\xE8 e t\xE8\xE8\xE8&gt;\xE8&amp;\xE8&lt;\xE8");
+    // \xBC, \xBE and \xA6 are '<', '>' and '&' with the top bit set, and
+    // '=', '?', ':', '$', '\'' and '.' one bit away from them: all plain letters.
+    QTest::newRow("near misses") << QByteArray("\xBC\xBE\xA6\xBC\xBE\xA6\xBC\xBE\xA6\xBC\xBE\xA6=?:$'.=?:$'.")
+                                 << QByteArray("\xBC\xBE\xA6\xBC\xBE\xA6\xBC\xBE\xA6\xBC\xBE\xA6=?:$'.=?:$'.");
+    QTest::newRow("near misses beside markup") << QByteArray("\xBC<\xBE>\xA6&\xBC\xBE\xA6<")
+                                               << QByteArray("\xBC&lt;\xBE&gt;\xA6&amp;\xBC\xBE\xA6&lt;");
+}
+
+void TstExport::markupIsEscapedWhereverItStands()
+{
+    QFETCH(QByteArray, cell);
+    QFETCH(QByteArray, written);
+    // The cell between two plain ones, so that the bytes around it show too.
+    StringGrid grid(nullptr, QStringLiteral("grd"), {}, {{"colNum", "N", 40}, {"a", "A", 80}, {"b", "B", 80},
+                                                        {"c", "C", 80}}, 1, 20);
+    grid.setCell(1, 0, QStringLiteral("prima"));
+    grid.setCell(2, 0, QString::fromLatin1(cell));
+    grid.setCell(3, 0, QStringLiteral("dopo"));
+    QVERIFY(ExcelExport::write(exportPath(), grid));
+    const QByteArray td = "<td style=\"text-align: left;\">";
+    const QByteArray row = "<tr>" + td + "prima</td>" + td + written + "</td>" + td + "dopo</td></tr>";
+    const QByteArray bytes = readAll(exportPath());
+    QCOMPARE(bytes.mid(bytes.size() - kTail.size() - row.size(), row.size()), row);
+    QVERIFY(bytes.endsWith("</tr>" + row + kTail)); // after the header row, and the only row
 }
 
 void TstExport::answeringNoWritesNothing()

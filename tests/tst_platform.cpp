@@ -6,6 +6,7 @@
 #include "platform/ImageBox.h"
 #include "platform/Images.h"
 #include "platform/Messages.h"
+#include "platform/ReplacingFile.h"
 #include "platform/testing/ScriptedMessages.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/WindowTest.h"
@@ -18,7 +19,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -47,6 +53,34 @@ public:
         }
         return QObject::event(e);
     }
+};
+
+// While it lives, no file grows past `bytes`: writes beyond fail as on a full
+// disk, root's included. The signal such a write raises is ignored, so the
+// write just reports the failure.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGXFSZ, &ignore, &m_signal);
+        getrlimit(RLIMIT_FSIZE, &m_limit);
+        const rlimit limit{std::min(bytes, m_limit.rlim_max), m_limit.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_limit);
+        sigaction(SIGXFSZ, &m_signal, nullptr);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_limit = {};
+    struct sigaction m_signal = {};
 };
 
 // Smooth stretching moves colours only a little.
@@ -79,6 +113,10 @@ private slots:
     // Default error report.
     void exceptionInHandlerIsReported();
     void exceptionInClickHandlerIsReported();
+
+    // Whole-file replacement.
+    void replacingFileKeepsTheEarlierFileOnFailure_data();
+    void replacingFileKeepsTheEarlierFileOnFailure();
 
     // Images.
     void resizeBitmapStretchesIndependently();
@@ -281,6 +319,70 @@ void TstPlatform::exceptionInClickHandlerIsReported()
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(clicks, 2);
     QCOMPARE(msgs.shown().size(), 1);
+}
+
+void TstPlatform::replacingFileKeepsTheEarlierFileOnFailure_data()
+{
+    QTest::addColumn<int>("pieceSize");
+    QTest::addColumn<int>("pieces");
+    QTest::addColumn<int>("room");      // bytes the disk takes; -1: no limit
+    QTest::addColumn<int>("failingWrite"); // the first write that fails; -1: none
+    // Pieces larger than the file's own buffer go to the disk as they are written;
+    // small ones wait in the buffer for the last flush.
+    QTest::newRow("replaced") << 70000 << 3 << -1 << -1;
+    QTest::newRow("the first write fails") << 70000 << 3 << 0 << 0;
+    QTest::newRow("a later write fails part way") << 70000 << 3 << 100000 << 1;
+    QTest::newRow("the last one fails") << 70000 << 3 << 140001 << 2;
+    QTest::newRow("only the flush fails") << 100 << 3 << 10 << -1;
+}
+
+void TstPlatform::replacingFileKeepsTheEarlierFileOnFailure()
+{
+    QFETCH(int, pieceSize);
+    QFETCH(int, pieces);
+    QFETCH(int, room);
+    QFETCH(int, failingWrite);
+
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("unins000.dll"));
+    QByteArray earlier;
+    for (int i = 0; i < 50000; ++i)
+        earlier += char('a' + i % 23);
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(earlier), earlier.size());
+    }
+
+    QByteArray written;
+    QList<bool> writes;
+    bool committed = false;
+    {
+        ReplacingFile file(target);
+        QVERIFY(file.open());
+        std::optional<FileSizeLimit> limit;
+        if (room >= 0)
+            limit.emplace(rlim_t(room));
+        for (int i = 0; i < pieces; ++i) {
+            const QByteArray piece(pieceSize, char('0' + i));
+            written += piece;
+            writes += file.write(piece);
+        }
+        committed = file.commit();
+    }
+    // Once a write has failed, the later ones are dropped.
+    QList<bool> expectedWrites;
+    for (int i = 0; i < pieces; ++i)
+        expectedWrites += failingWrite < 0 || i < failingWrite;
+    QCOMPARE(writes, expectedWrites);
+    const bool fails = room >= 0;
+    QCOMPARE(committed, !fails);
+    QFile f(target);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), fails ? earlier : written);
+    // No new file left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("unins000.dll")});
 }
 
 void TstPlatform::resizeBitmapStretchesIndependently()

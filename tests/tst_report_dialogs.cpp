@@ -446,31 +446,51 @@ void TstReportDialogs::printDialogCancelledOrFailing_data()
 {
     QTest::addColumn<ScriptedPrintSystem::Answer>("answer");
     QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("refusal"); // the print system's answer to a printer's job
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("written"); // the file the print reached, if any
     using A = ScriptedPrintSystem::Answer;
-    QTest::newRow("cancelled") << A::Cancel << QString() << QString();
-    QTest::newRow("to a PDF file") << A::PdfFile << "foglio.pdf" << QString();
-    QTest::newRow("no file chosen") << A::PdfFile << QString()
-                                    << "Attenzione: non è stato scelto il file in cui stampare. "
-                                       "La stampa non è stata eseguita.";
+    const QString notPrinted = QStringLiteral(" La stampa non è stata eseguita.");
+    QTest::newRow("cancelled") << A::Cancel << QString() << QString() << QString() << QString();
+    QTest::newRow("to a PDF file") << A::PdfFile << "foglio.pdf" << QString() << QString() << "foglio.pdf";
+    // A file is no printer's job, whatever the print system says of them.
+    QTest::newRow("to a PDF file, printers refusing")
+        << A::PdfFile << "foglio.pdf" << "Stopped" << QString() << "foglio.pdf";
+    QTest::newRow("no file chosen") << A::PdfFile << QString() << QString()
+                                    << "Attenzione: non è stato scelto il file in cui stampare." + notPrinted
+                                    << QString();
     // "blocco" is a file, so no file can be made inside it.
-    QTest::newRow("file cannot be written") << A::PdfFile << "blocco/foglio.pdf"
-                                            << "Attenzione: impossibile scrivere il file \"%1\". "
-                                               "La stampa non è stata eseguita.";
+    QTest::newRow("file cannot be written") << A::PdfFile << "blocco/foglio.pdf" << QString()
+                                            << "Attenzione: impossibile scrivere il file \"%1\"." + notPrinted
+                                            << QString();
+    QTest::newRow("to a printer") << A::Printer << "Ufficio" << QString() << QString() << "spool.pdf";
+    QTest::newRow("to a printer not offered")
+        << A::Printer << "Magazzino" << QString()
+        << "Attenzione: la stampante \"Magazzino\" non è raggiungibile." + notPrinted << QString();
+    // The job reached the print system, which would not print it.
+    QTest::newRow("to a printer refusing the job")
+        << A::Printer << "Ufficio" << "Stopped"
+        << "Attenzione: la stampante \"Ufficio\" ha rifiutato la stampa." + notPrinted << "spool.pdf";
 }
 
 void TstReportDialogs::printDialogCancelledOrFailing()
 {
     QFETCH(ScriptedPrintSystem::Answer, answer);
     QFETCH(QString, target);
+    QFETCH(QString, refusal);
     QFETCH(QString, message);
+    QFETCH(QString, written);
 
     QFile blocco(m_folder->file(QStringLiteral("blocco")));
     QVERIFY(blocco.open(QIODevice::WriteOnly));
     blocco.close();
     ScriptedPrintSystem printSystem;
     printSystem.answer = answer;
-    printSystem.target = target.isEmpty() ? target : m_folder->file(target);
+    const bool toPrinter = answer == ScriptedPrintSystem::Answer::Printer;
+    printSystem.target = target.isEmpty() || toPrinter ? target : m_folder->file(target);
+    printSystem.spool = m_folder->file(QStringLiteral("spool.pdf"));
+    printSystem.printers = {QStringLiteral("Ufficio"), QStringLiteral("Reparto")};
+    printSystem.refusal = refusal;
     if (message.contains(QLatin1String("%1")))
         message = message.arg(printSystem.target);
     std::unique_ptr<TfrmReportDialog> d = makeDialog(Id::Stampa_G, frmEtichette_G);
@@ -479,14 +499,16 @@ void TstReportDialogs::printDialogCancelledOrFailing()
     QVERIFY(!d->isVisible());
     QCOMPARE(printSystem.dialogs, 1);
     QCOMPARE(m_messages->texts(), message.isEmpty() ? QStringList() : QStringList{message});
-    // Printed only when nothing went wrong.
-    QFile pdf(printSystem.target);
-    if (answer == ScriptedPrintSystem::Answer::PdfFile && message.isEmpty()) {
+    // Only what was printed reached a file.
+    QStringList entries{QStringLiteral("blocco")};
+    if (!written.isEmpty())
+        entries += written;
+    entries.sort();
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name), entries);
+    if (!written.isEmpty()) {
+        QFile pdf(m_folder->file(written));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
-    } else {
-        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList{"blocco"});
     }
 }
 

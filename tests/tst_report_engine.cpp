@@ -9,6 +9,7 @@
 #include "platform/report/ReportPreviewWindow.h"
 #include "platform/report/SystemReportOutput.h"
 #include "platform/testing/FakeReportOutput.h"
+#include "platform/testing/ScriptedPrintSystem.h"
 #include "tests/support/TestImages.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestFixture.h"
@@ -599,6 +600,49 @@ private slots:
         target.toFile = toFile;
         (toFile ? target.fileName : target.printerName) = name;
         QCOMPARE(SystemReportOutput::targetProblem(target, {QStringLiteral("Ufficio"), QStringLiteral("Reparto")}), message);
+    }
+
+    void printToAPrinter_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("refusal"); // the print system's answer to the job
+        QTest::addColumn<QString>("message");
+        const QString notPrinted = QStringLiteral(" La stampa non è stata eseguita.");
+        QTest::newRow("offered, takes the job") << "Ufficio" << QString() << QString();
+        QTest::newRow("not offered")
+            << "Magazzino" << QString() << "Attenzione: la stampante \"Magazzino\" non è raggiungibile." + notPrinted;
+        QTest::newRow("not offered, would refuse")
+            << "Magazzino" << "Stopped" << "Attenzione: la stampante \"Magazzino\" non è raggiungibile." + notPrinted;
+        QTest::newRow("offered, refuses the job")
+            << "Reparto" << "Stopped" << "Attenzione: la stampante \"Reparto\" ha rifiutato la stampa." + notPrinted;
+    }
+
+    void printToAPrinter()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, refusal);
+        QFETCH(QString, message);
+        ScriptedPrintSystem system;
+        system.answer = ScriptedPrintSystem::Answer::Printer;
+        system.target = printer;
+        system.spool = m_folder->file(QStringLiteral("spool.pdf"));
+        system.printers = {QStringLiteral("Ufficio"), QStringLiteral("Reparto")};
+        system.refusal = refusal;
+        Report r(QStringLiteral("Prova"));
+        r.reportPage().add<ReportMemo>(QStringLiteral("m"), QRectF(0, 0, 30, 5), ReportMemo::Style(), "x");
+        r.prepare();
+
+        const bool printed = SystemReportOutput::printPages(r.preparedPages(), r.name());
+        QCOMPARE(system.dialogs, 1);
+        QCOMPARE(m_messages->texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        if (!message.isEmpty())
+            QCOMPARE(m_messages->lastType(), Messages::Type::Error);
+        QCOMPARE(printed, message.isEmpty());
+        // A printer that cannot be reached is sent nothing at all.
+        QFile spool(system.spool);
+        QCOMPARE(spool.exists(), !message.contains(QLatin1String("raggiungibile")));
+        if (spool.open(QIODevice::ReadOnly))
+            QCOMPARE(spool.read(5), QByteArray("%PDF-"));
     }
 
 };

@@ -1,6 +1,7 @@
 #include "platform/report/PrintSystem.h"
 
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 #ifdef VELMARIN_CUPS
@@ -35,6 +36,11 @@ public:
 PrintSystem *g_installed = nullptr;
 
 } // namespace
+
+PrintSystem::Target PrintSystem::targetOf(const QPrinter &printer)
+{
+    return {printer.outputFormat() == QPrinter::PdfFormat, printer.outputFileName(), printer.printerName()};
+}
 
 PrintSystem &PrintSystem::instance()
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <QStringList>
 
 class QPrinter;
@@ -10,10 +11,20 @@ class QWidget;
 class PrintSystem
 {
 public:
+    // Where the print dialog sends the print.
+    struct Target
+    {
+        bool toFile = false; // a PDF file rather than a printer
+        QString fileName;
+        QString printerName;
+    };
+
     virtual ~PrintSystem() = default;
 
     // Shows the system print dialog for the printer; false when the user cancelled it.
     virtual bool exec(QPrinter &printer, QWidget *parent) = 0;
+    // Where the printer, as the dialog left it, sends the print.
+    virtual Target targetOf(const QPrinter &printer);
     // The names of the printers the print system offers now; empty when it has
     // none or does not answer.
     virtual QStringList installedPrinters() = 0;

@@ -41,11 +41,6 @@ void SystemReportOutput::preview(const Report &report)
     window.exec();
 }
 
-SystemReportOutput::Target SystemReportOutput::Target::of(const QPrinter &printer)
-{
-    return {printer.outputFormat() == QPrinter::PdfFormat, printer.outputFileName(), printer.printerName()};
-}
-
 QString SystemReportOutput::targetProblem(const Target &target, const QStringList &installedPrinters)
 {
     if (target.toFile) {
@@ -82,7 +77,7 @@ bool SystemReportOutput::printPages(const std::vector<ReportPreparedPage> &pages
     if (!system.exec(printer, parent))
         return false;
     // Qt would "print" to a printer that is not there and call it done.
-    const Target target = Target::of(printer);
+    const Target target = system.targetOf(printer);
     const QString problem = targetProblem(target, system.installedPrinters());
     if (!problem.isEmpty()) {
         Messages::error(problem);

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/report/PrintSystem.h"
 #include "platform/report/ReportOutput.h"
 #include "platform/report/ReportPreparedPage.h"
 
@@ -6,7 +7,6 @@
 #include <QStringList>
 #include <vector>
 
-class QPrinter;
 class QWidget;
 
 // The real output: the system print dialog and printer (PrintSystem), and
@@ -25,15 +25,7 @@ public:
     // The report's prepared pages, or freshly built ones when it was not prepared.
     static std::vector<ReportPreparedPage> pagesOf(const Report &report);
 
-    // Where the print dialog sends the print.
-    struct Target
-    {
-        bool toFile = false; // a PDF file rather than a printer
-        QString fileName;
-        QString printerName;
-
-        static Target of(const QPrinter &printer);
-    };
+    using Target = PrintSystem::Target;
     // Why the target cannot take the print (the message to show), or an empty
     // string when it can: a named PDF file, or a printer the print system offers.
     static QString targetProblem(const Target &target, const QStringList &installedPrinters);
