@@ -123,14 +123,6 @@ bool containsLowered(QStringView line, QStringView key)
     return false;
 }
 
-ReportMemo &memo(Report &report, const QString &name)
-{
-    ReportMemo *m = report.findMemo(name);
-    if (!m)
-        throw std::runtime_error("report object not found: " + name.toStdString());
-    return *m;
-}
-
 } // namespace
 
 TfrmTrovaEtichette::TfrmTrovaEtichette(QWidget *owner)
@@ -413,16 +405,13 @@ void TfrmTrovaEtichette::lstRecordsDblClick()
 void TfrmTrovaEtichette::btnStampaClick()
 {
     Report &report = *m_frxReport;
-    memo(report, QStringLiteral("txtTitolo")).setText(QStringLiteral("Riepilogo etichette in archivio"));
-    ReportMemo &list = memo(report, QStringLiteral("txtRiepilogo"));
+    report.memo(QStringLiteral("txtTitolo")).setText(QStringLiteral("Riepilogo etichette in archivio"));
+    ReportMemo &list = report.memo(QStringLiteral("txtRiepilogo"));
     list.clearLines();
     for (int i = 0; i < m_lstRecords->count(); ++i)
         list.addLine(m_lstRecords->item(i));
     list.setHeightUnits(list.lines().size() * SummaryTemplate::LineUnits);
-    ReportBand *band = report.findBand(QStringLiteral("MasterData"));
-    if (!band)
-        throw std::runtime_error("report object not found: MasterData");
-    band->setHeightUnits(list.heightUnits() + 10);
+    report.band(QStringLiteral("MasterData")).setHeightUnits(list.heightUnits() + 10);
     report.prepare();
     ReportOutput::instance().print(report);
 }

@@ -13,6 +13,7 @@
 #include "platform/report/ReportOutput.h"
 #include "reports/templates/CardSamplerTemplate.h"
 #include "reports/templates/SheetTemplate.h"
+#include "sheets/SlotNames.h"
 #include "sheets/TfrmEtichette.h"
 
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include <QShowEvent>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 TfrmStampa_G *frmStampa_G = nullptr;
@@ -32,12 +34,14 @@ TfrmAnteprima_P *frmAnteprima_P = nullptr;
 TfrmStampaAna *frmStampaAna = nullptr;
 TfrmAnteprimaAna *frmAnteprimaAna = nullptr;
 
-// One row of the dialogs' table: everything in which the eight differ.
+// Everything in which the eight dialogs differ.
 struct ReportDialogDesign
 {
+    enum class Output { Print, Preview };
+
     QString objectName;
     std::optional<LabelSize> sheet; // none: the archive window's card
-    TfrmReportDialog::Output output;
+    Output output;
     QString caption;
     int clientHeight;
     QString titolo;
@@ -53,7 +57,7 @@ struct ReportDialogDesign
 
 namespace {
 
-using Output = TfrmReportDialog::Output;
+using Output = ReportDialogDesign::Output;
 
 const QColor kCadetBlue(0x5F, 0x9E, 0xA0);
 const QColor kBrown(0xA5, 0x2A, 0x2A);
@@ -93,77 +97,59 @@ ReportDialogDesign sheetDialog(LabelSize size, Output output)
             QStringLiteral("Mostra anteprima"), QStringLiteral("anteprima"), kPrinterMagnifier, 118, {}};
 }
 
-const std::vector<ReportDialogDesign> &designs()
-{
-    static const std::vector<ReportDialogDesign> table = [] {
-        std::vector<ReportDialogDesign> t;
-        for (LabelSize size : {LabelSize::G, LabelSize::M, LabelSize::P}) {
-            t.push_back(sheetDialog(size, Output::Print));
-            t.push_back(sheetDialog(size, Output::Preview));
-        }
-        t.push_back({QStringLiteral("frmStampaAna"), std::nullopt, Output::Print, QStringLiteral(" Stampa etichetta"),
-                     289, QStringLiteral("Stampa etichetta"), 32,
-                     {utf8("Questa operazione provvederà a"), QStringLiteral("stampare l'etichetta corrente nei"),
-                      QStringLiteral("formati disponibili.")},
-                     {QStringLiteral("Fare clic sul pulsante Stampa"), QStringLiteral("per stampare l'etichetta nei"),
-                      QStringLiteral("formati piccolo, medio e grande"), QStringLiteral("su foglio A4.")},
-                     QStringLiteral("Stampa"), QStringLiteral("stampa"), kPrinter, 126,
-                     QStringLiteral("stampaana_imgBianco")});
-        t.push_back({QStringLiteral("frmAnteprimaAna"), std::nullopt, Output::Preview,
-                     QStringLiteral(" Anteprima di stampa"), 290, QStringLiteral("Anteprima di stampa"), 34,
-                     {utf8("Questa operazione provvederà a"), QStringLiteral("visualizzare l'anteprima di stampa"),
-                      QStringLiteral("dell'etichetta nei formati disponibili.")},
-                     {QStringLiteral("Fare clic su Mostra anteprima"),
-                      QStringLiteral("per visualizzare l'etichetta nei"),
-                      QStringLiteral("formati piccolo, medio e grande"), QStringLiteral("prima di eseguire la stampa.")},
-                     QStringLiteral("Mostra anteprima"), QStringLiteral("anteprima"), kPrinterMagnifier, 118,
-                     QStringLiteral("anteprimaana_imgBianco")});
-        return t;
-    }();
-    return table;
-}
-
-// "01" to "08": the row numbers in the names of titles and values.
-QString rowNumber(int n)
-{
-    return QString::number(n).rightJustified(2, u'0');
-}
-
 } // namespace
 
-const ReportDialogDesign &TfrmReportDialog::design(Id id)
+// Each dialog's design under its own Id, never by its place in a list.
+ReportDialogDesign TfrmReportDialog::design(Id id)
 {
-    return designs().at(size_t(id));
+    switch (id) {
+    case Id::Stampa_G: return sheetDialog(LabelSize::G, Output::Print);
+    case Id::Anteprima_G: return sheetDialog(LabelSize::G, Output::Preview);
+    case Id::Stampa_M: return sheetDialog(LabelSize::M, Output::Print);
+    case Id::Anteprima_M: return sheetDialog(LabelSize::M, Output::Preview);
+    case Id::Stampa_P: return sheetDialog(LabelSize::P, Output::Print);
+    case Id::Anteprima_P: return sheetDialog(LabelSize::P, Output::Preview);
+    case Id::StampaAna:
+        return {QStringLiteral("frmStampaAna"), std::nullopt, Output::Print, QStringLiteral(" Stampa etichetta"), 289,
+                QStringLiteral("Stampa etichetta"), 32,
+                {utf8("Questa operazione provvederà a"), QStringLiteral("stampare l'etichetta corrente nei"),
+                 QStringLiteral("formati disponibili.")},
+                {QStringLiteral("Fare clic sul pulsante Stampa"), QStringLiteral("per stampare l'etichetta nei"),
+                 QStringLiteral("formati piccolo, medio e grande"), QStringLiteral("su foglio A4.")},
+                QStringLiteral("Stampa"), QStringLiteral("stampa"), kPrinter, 126,
+                QStringLiteral("stampaana_imgBianco")};
+    case Id::AnteprimaAna: break;
+    }
+    return {QStringLiteral("frmAnteprimaAna"), std::nullopt, Output::Preview, QStringLiteral(" Anteprima di stampa"),
+            290, QStringLiteral("Anteprima di stampa"), 34,
+            {utf8("Questa operazione provvederà a"), QStringLiteral("visualizzare l'anteprima di stampa"),
+             QStringLiteral("dell'etichetta nei formati disponibili.")},
+            {QStringLiteral("Fare clic su Mostra anteprima"), QStringLiteral("per visualizzare l'etichetta nei"),
+             QStringLiteral("formati piccolo, medio e grande"), QStringLiteral("prima di eseguire la stampa.")},
+            QStringLiteral("Mostra anteprima"), QStringLiteral("anteprima"), kPrinterMagnifier, 118,
+            QStringLiteral("anteprimaana_imgBianco")};
 }
 
 TfrmReportDialog::TfrmReportDialog(Id id, QWidget *owner)
-    : Form(owner), m_id(id), m_design(design(id))
+    : Form(owner), m_design(std::make_unique<const ReportDialogDesign>(design(id)))
 {
-    setObjectName(m_design.objectName);
-    setCaption(m_design.caption);
-    DialogFrame::fixSingleBorder(this, kWidth, m_design.clientHeight);
+    setObjectName(m_design->objectName);
+    setCaption(m_design->caption);
+    DialogFrame::fixSingleBorder(this, kWidth, m_design->clientHeight);
     setCenterOnOwner(true);
     setGradient(kCadetBlue, Qt::white);
-    m_repFoto = m_design.sheet ? SheetTemplate::create(*m_design.sheet) : CardSamplerTemplate::create();
+    m_repFoto = m_design->sheet ? SheetTemplate::create(*m_design->sheet) : CardSamplerTemplate::create();
 
     auto *pan = new QWidget(this);
     pan->setObjectName(QStringLiteral("panContainer"));
-    pan->setGeometry(0, 0, kWidth, m_design.clientHeight);
+    pan->setGeometry(0, 0, kWidth, m_design->clientHeight);
     buildWindow(pan);
     bindHandlers();
 
     FormCreate();
 }
 
-TfrmReportDialog::Output TfrmReportDialog::output() const
-{
-    return m_design.output;
-}
-
-std::optional<LabelSize> TfrmReportDialog::sheetSize() const
-{
-    return m_design.sheet;
-}
+TfrmReportDialog::~TfrmReportDialog() = default;
 
 void TfrmReportDialog::buildWindow(QWidget *pan)
 {
@@ -171,23 +157,23 @@ void TfrmReportDialog::buildWindow(QWidget *pan)
 
     const QString verdana = QStringLiteral("Verdana");
     const QFont lines = Controls::font(verdana, 12);
-    Controls::label(pan, QStringLiteral("lblTitolo"), {26, m_design.titoloTop, 250, 22}, m_design.titolo,
+    Controls::label(pan, QStringLiteral("lblTitolo"), {26, m_design->titoloTop, 250, 22}, m_design->titolo,
                     Controls::font(verdana, 16, true), Qt::AlignLeft | Qt::AlignVCenter, kBrown);
     for (int i = 0; i < 3; ++i) {
-        Controls::label(pan, QStringLiteral("lblInfo0%1").arg(i + 1), {26, 60 + 16 * i, 310, 16}, m_design.info[size_t(i)],
-                        lines);
+        Controls::label(pan, QStringLiteral("lblInfo0%1").arg(i + 1), {26, 60 + 16 * i, 310, 16},
+                        m_design->info[size_t(i)], lines);
     }
     auto *logo01 = new ImageBox(pan, QStringLiteral("imgLogo01"), {285, 26, 51, 81});
-    logo01->loadArtwork(m_design.artwork + QStringLiteral("_imgLogo01"));
+    logo01->loadArtwork(m_design->artwork + QStringLiteral("_imgLogo01"));
 
     new Shape(pan, QStringLiteral("shpSepara"), {26, 120, 311, 4}, kSlateGrey);
-    auto *logo02 = new ImageBox(pan, QStringLiteral("imgLogo02"), m_design.logo02);
-    logo02->loadArtwork(m_design.artwork + QStringLiteral("_imgLogo02"));
+    auto *logo02 = new ImageBox(pan, QStringLiteral("imgLogo02"), m_design->logo02);
+    logo02->loadArtwork(m_design->artwork + QStringLiteral("_imgLogo02"));
 
-    const int left = m_design.istruzLeft;
+    const int left = m_design->istruzLeft;
     for (int i = 0; i < 4; ++i) {
         Controls::label(pan, QStringLiteral("lblIstruz0%1").arg(i + 1), {left, 138 + 16 * i, 338 - left, 16},
-                        m_design.istruz[size_t(i)], lines);
+                        m_design->istruz[size_t(i)], lines);
     }
     QFont italic = lines;
     italic.setItalic(true);
@@ -198,13 +184,13 @@ void TfrmReportDialog::buildWindow(QWidget *pan)
 
     m_btnAnnulla = Controls::button(pan, QStringLiteral("btnAnnulla"), {18, 243, 137, 28}, QStringLiteral("Annulla"), lines);
     QPushButton *stampa =
-        Controls::button(pan, QStringLiteral("btnStampa"), {208, 243, 137, 28}, m_design.button, lines);
+        Controls::button(pan, QStringLiteral("btnStampa"), {208, 243, 137, 28}, m_design->button, lines);
     Controls::tabOrder({m_btnAnnulla, stampa});
 
-    if (!m_design.sheet) {
+    if (!m_design->sheet) {
         // The card's photo and the placeholder, both hidden; the photo starts as the placeholder.
         m_imgBianco = new ImageBox(pan, QStringLiteral("imgBianco"), {18, 18, 230, 307}, ImageBox::Mode::Fit);
-        m_imgBianco->loadArtwork(m_design.placeholder);
+        m_imgBianco->loadArtwork(m_design->placeholder);
         m_imgBianco->hide();
         m_imgLogo = new ImageBox(pan, QStringLiteral("imgLogo"), {18, 18, 230, 307}, ImageBox::Mode::Fit);
         m_imgLogo->assign(*m_imgBianco);
@@ -223,7 +209,7 @@ void TfrmReportDialog::showEvent(QShowEvent *event)
     if (event->spontaneous())
         return;
     m_btnAnnulla->setFocus();
-    if (!m_design.sheet)
+    if (!m_design->sheet)
         FormShow();
 }
 
@@ -248,36 +234,18 @@ void TfrmReportDialog::btnStampaClick()
     m_lblAttendere->show();
     m_lblAttendere->repaint();
     m_repFoto->setOrientation(ReportOrientation::Portrait);
-    if (m_design.sheet)
-        fillSheet(*m_design.sheet);
+    if (m_design->sheet)
+        fillSheet(*m_design->sheet);
     else
         fillCard();
     stampFooter();
     m_repFoto->prepare();
     m_lblAttendere->hide();
-    if (m_design.output == Output::Print)
+    if (m_design->output == Output::Print)
         ReportOutput::instance().print(*m_repFoto);
     else
         ReportOutput::instance().preview(*m_repFoto);
     close();
-}
-
-void TfrmReportDialog::setMemo(const QString &name, const QString &text)
-{
-    ReportMemo *memo = m_repFoto->findMemo(name);
-    if (!memo)
-        throw std::runtime_error(("Il modello \"" + m_repFoto->name() + "\" non contiene il testo " + name + ".")
-                                     .toStdString());
-    memo->setText(text);
-}
-
-void TfrmReportDialog::setPicture(const QString &name, const QImage &picture)
-{
-    ReportPicture *object = m_repFoto->findPicture(name);
-    if (!object)
-        throw std::runtime_error(("Il modello \"" + m_repFoto->name() + "\" non contiene l'immagine " + name + ".")
-                                     .toStdString());
-    object->setPicture(picture);
 }
 
 void TfrmReportDialog::fillSheet(LabelSize size)
@@ -286,28 +254,12 @@ void TfrmReportDialog::fillSheet(LabelSize size)
     if (!sheet)
         throw std::runtime_error(("La finestra " + QString::fromUtf8(labelSize(size).composerName)
                                   + " non esiste.").toStdString());
-    auto text = [sheet](const QString &name) {
-        const QLabel *label = sheet->slotLabel(name);
-        if (!label)
-            throw std::runtime_error(("La finestra " + sheet->objectName() + " non contiene " + name + ".").toStdString());
-        return Text::trim(label->text());
-    };
+    // The composer's slot controls and the template's objects share their names.
     for (QChar x : labelSize(size).slotLetters()) {
-        const QString end = QStringLiteral("_") + x;
-        const ImageBox *picture = sheet->slotPicture(x);
-        if (!picture)
-            throw std::runtime_error(
-                ("La finestra " + sheet->objectName() + " non contiene imgProdotto" + end + ".").toStdString());
-        setPicture(QStringLiteral("imgProdotto") + end, picture->bitmap());
-        setMemo(QStringLiteral("titNome") + end, text(QStringLiteral("titNome") + end));
-        for (int n = 1; n <= 8; ++n) {
-            const QString name = QStringLiteral("titTitolo") + rowNumber(n) + end;
-            setMemo(name, text(name));
-        }
-        for (int n = 1; n <= 8; ++n) {
-            const QString name = QStringLiteral("titValore") + rowNumber(n) + end;
-            setMemo(name, text(name));
-        }
+        const SlotNames::Label slot = SlotNames::Label::slot(x);
+        m_repFoto->picture(slot.picture()).setPicture(sheet->slotPicture(x)->bitmap());
+        for (const QString &name : slot.texts())
+            m_repFoto->memo(name).setText(Text::trim(sheet->slotLabel(name)->text()));
     }
 }
 
@@ -318,18 +270,18 @@ void TfrmReportDialog::fillCard()
         throw std::runtime_error("La finestra frmArchivioDati non esiste.");
     auto text = [card](TScheda::Field f) { return Text::trim(card->edit(f)->text()); };
     for (LabelSize size : {LabelSize::P, LabelSize::M, LabelSize::G}) {
-        const QString end = QStringLiteral("_") + labelSize(size).sizeLetter();
-        setPicture(QStringLiteral("imgFoto") + end, m_imgLogo->bitmap());
-        setMemo(QStringLiteral("txtNome") + end, text(TScheda::Nome));
-        for (int n = 1; n <= 8; ++n)
-            setMemo(QStringLiteral("txtTitolo") + rowNumber(n) + end, text(TScheda::Field(TScheda::Titolo01 + n - 1)));
-        for (int n = 1; n <= 8; ++n)
-            setMemo(QStringLiteral("txtValore") + rowNumber(n) + end, text(TScheda::Field(TScheda::Valore01 + n - 1)));
+        const SlotNames::Label label = SlotNames::Label::sampler(labelSize(size).sizeLetter());
+        m_repFoto->picture(label.picture()).setPicture(m_imgLogo->bitmap());
+        m_repFoto->memo(label.name()).setText(text(TScheda::Nome));
+        for (int row = 1; row <= 8; ++row)
+            m_repFoto->memo(label.title(row)).setText(text(TScheda::Field(TScheda::Titolo01 + row - 1)));
+        for (int row = 1; row <= 8; ++row)
+            m_repFoto->memo(label.value(row)).setText(text(TScheda::Field(TScheda::Valore01 + row - 1)));
     }
     // The note has one line on the page: a line break read from the archive
     // would stack a second line into it.
     static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
-    setMemo(QStringLiteral("txtNote"), text(TScheda::Note).replace(lineBreaks, QStringLiteral(" ")));
+    m_repFoto->memo(QStringLiteral("txtNote")).setText(text(TScheda::Note).replace(lineBreaks, QStringLiteral(" ")));
 }
 
 void TfrmReportDialog::stampFooter()
@@ -337,6 +289,6 @@ void TfrmReportDialog::stampFooter()
     // The clock is read twice, the date first: at midnight the two may belong to different days.
     const QString date = FormatSettings::dateToStr(Clock::now().date());
     const QString time = FormatSettings::timeToStr(Clock::now().time());
-    setMemo(QStringLiteral("txtCalce"), QStringLiteral("Stampa eseguita in data ") + date + QStringLiteral(" alle ore ")
-                                            + time);
+    m_repFoto->memo(QStringLiteral("txtCalce"))
+        .setText(QStringLiteral("Stampa eseguita in data ") + date + QStringLiteral(" alle ore ") + time);
 }

@@ -4,7 +4,6 @@
 #include "sheets/LabelSize.h"
 
 #include <memory>
-#include <optional>
 
 class ImageBox;
 class QLabel;
@@ -21,17 +20,11 @@ class TfrmReportDialog : public Form
 {
     Q_OBJECT
 public:
-    enum class Output { Print, Preview };
-
-    // The eight dialogs, one row each of the design table.
+    // The eight dialogs, one design each.
     enum class Id { Stampa_G, Anteprima_G, Stampa_M, Anteprima_M, Stampa_P, Anteprima_P, StampaAna, AnteprimaAna };
 
-    Id id() const { return m_id; }
-    Output output() const;
-    // The size of the sheet the dialog prints; none for the card dialogs.
-    std::optional<LabelSize> sheetSize() const;
+    ~TfrmReportDialog() override;
 
-    Report &repFoto() { return *m_repFoto; }
     const Report &repFoto() const { return *m_repFoto; }
     QLabel *lblAttendere() const { return m_lblAttendere; }
     // Card dialogs only: the card's photo as it was when the dialog was shown,
@@ -49,7 +42,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static const ReportDialogDesign &design(Id id);
+    static ReportDialogDesign design(Id id);
 
     void FormCreate();
     void FormShow();
@@ -58,11 +51,8 @@ private:
     void fillSheet(LabelSize size);
     void fillCard();
     void stampFooter();
-    void setMemo(const QString &name, const QString &text);
-    void setPicture(const QString &name, const QImage &picture);
 
-    const Id m_id;
-    const ReportDialogDesign &m_design;
+    const std::unique_ptr<const ReportDialogDesign> m_design;
     std::unique_ptr<Report> m_repFoto;
     QLabel *m_lblAttendere = nullptr;
     QPushButton *m_btnAnnulla = nullptr;

@@ -8,6 +8,8 @@
 #include "platform/LineLabel.h"
 #include "platform/Shape.h"
 #include "reports/TfrmReportDialog.h"
+#include "sheets/ComposerScreen.h"
+#include "sheets/SlotNames.h"
 #include "sheets/TfrmImportaEtichette.h"
 
 #include <QLabel>
@@ -70,10 +72,7 @@ const ReportDialogs &reportDialogs(LabelSize size)
     return kReportDialogs[size_t(size)];
 }
 
-QString numbered(const char *prefix, int n)
-{
-    return QStringLiteral("%1%2").arg(QLatin1StringView(prefix)).arg(n, 2, 10, QLatin1Char('0'));
-}
+using SlotNames::numbered;
 
 ImageBox *picture(QWidget *pan, const QString &name, const QRect &geometry, const QString &artwork,
                   bool clickable)
@@ -121,7 +120,7 @@ void TfrmEtichette::FormCreate()
 
 void TfrmEtichette::buildWindow(QWidget *pan)
 {
-    const ComposerScreen &screen = *m_info.screen;
+    const ComposerScreen &screen = *composerLayout(m_size).screen;
     new Shape(pan, QStringLiteral("shpContainer"), {8, 8, 977, 675}, kFrame, kFrame);
     new Shape(pan, QString::fromLatin1(screen.backgroundName), {16, 16, 961, 658}, Qt::white);
     picture(pan, QStringLiteral("icoInfo01"), {32, 27, 15, 15}, QStringLiteral("etichette_icoInfo01"), false);
@@ -155,16 +154,17 @@ void TfrmEtichette::buildWindow(QWidget *pan)
 
 void TfrmEtichette::buildSlot(QWidget *pan, int n)
 {
-    const ScreenLabel &design = *m_info.screen->label;
+    const ComposerLayout &layout = composerLayout(m_size);
+    const ScreenLabel &design = *layout.screen->label;
     const QChar letter = LabelSizeInfo::slotLetter(n);
-    const QPoint at = m_info.outlineRect(n).topLeft();
+    const SlotNames::Label names = SlotNames::Label::slot(letter);
+    const QRect outline = layout.outlineRect(n);
+    const QPoint at = outline.topLeft();
     auto place = [&at](int x, int y, int w, int h) { return QRect(at + QPoint(x, y), QSize(w, h)); };
     const QString arial = QStringLiteral("Arial");
 
-    picture(pan, numbered("icoEtichetta", n), m_info.outlineRect(n), QString::fromLatin1(design.outlineArtwork),
-            false);
-    m_pictures.insert(letter, new ImageBox(pan, slotPictureName(letter), design.picture.translated(at),
-                                           ImageBox::Mode::Fit));
+    picture(pan, numbered("icoEtichetta", n), outline, QString::fromLatin1(design.outlineArtwork), false);
+    m_pictures.insert(letter, new ImageBox(pan, names.picture(), design.picture.translated(at), ImageBox::Mode::Fit));
 
     // Bars 4N-3 to 4N: three blue, the last red.
     for (int b = 0; b < 4; ++b) {
@@ -174,19 +174,18 @@ void TfrmEtichette::buildSlot(QWidget *pan, int n)
                   color, color);
     }
 
-    const QStringList names = slotTextNames(letter);
     auto addText = [&](const QString &name, const QRect &box, int pixels, bool bold, Qt::Alignment align,
                        quint32 color) {
         m_texts.insert(name, new LineLabel(pan, name, box, Controls::font(arial, pixels, bold),
                                            align | Qt::AlignVCenter, QColor::fromRgba(color)));
     };
-    addText(names[0], place(design.barX, design.nameY, design.bar.width(), design.nameHeight), design.namePixels,
+    addText(names.name(), place(design.barX, design.nameY, design.bar.width(), design.nameHeight), design.namePixels,
             true, Qt::AlignHCenter, kScreenBlack);
     for (int k = 1; k <= 8; ++k) {
         const ScreenLabel::Row row = design.row(k);
-        addText(names[k], place(design.titleX, row.y, design.titleWidth, row.height), row.pixels, row.bold,
+        addText(names.title(k), place(design.titleX, row.y, design.titleWidth, row.height), row.pixels, row.bold,
                 Qt::AlignLeft, row.color);
-        addText(names[8 + k], place(design.valueX, row.y, design.valueWidth, row.height), row.pixels, row.bold,
+        addText(names.value(k), place(design.valueX, row.y, design.valueWidth, row.height), row.pixels, row.bold,
                 Qt::AlignRight, row.color);
     }
 
@@ -200,7 +199,7 @@ void TfrmEtichette::buildSlot(QWidget *pan, int n)
 QList<QLabel *> TfrmEtichette::slotLabels(QChar letter) const
 {
     QList<QLabel *> labels;
-    for (const QString &name : slotTextNames(letter))
+    for (const QString &name : SlotNames::Label::slot(letter).texts())
         labels << m_texts.value(name);
     return labels;
 }

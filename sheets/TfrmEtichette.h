@@ -22,7 +22,7 @@ public:
     // titValore08_L...): what the card picker writes and the report dialogs read.
     ImageBox *slotPicture(QChar letter) const { return m_pictures.value(letter); }
     QLabel *slotLabel(const QString &objectName) const { return m_texts.value(objectName); }
-    // The slot's 17 text labels, in the order of slotTextNames().
+    // The slot's 17 text labels, in the order of SlotNames::Label::texts().
     QList<QLabel *> slotLabels(QChar letter) const;
     QLabel *lblPosizione() const { return m_lblPosizione; }
     ImageBox *imgBianco() const { return m_imgBianco; }

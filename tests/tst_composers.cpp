@@ -4,7 +4,9 @@
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
 #include "sheets/LabelSize.h"
+#include "sheets/SlotNames.h"
 #include "sheets/TfrmEtichette.h"
+#include "sheets/TfrmImportaEtichette.h"
 #include "app/Startup.h"
 #include "tests/support/WindowTest.h"
 #include "tests/support/WindowTestFixture.h"
@@ -39,7 +41,7 @@ QImage solid(QSize size, const QColor &color)
 // A slot filled as the card picker fills it: 17 texts and a photo of its own.
 void fill(TfrmEtichette *c, QChar letter)
 {
-    for (const QString &name : slotTextNames(letter))
+    for (const QString &name : SlotNames::Label::slot(letter).texts())
         c->slotLabel(name)->setText(name + QStringLiteral(" testo"));
     c->slotPicture(letter)->setBitmap(solid({366, 274}, QColor(20, 100 + letter.unicode() % 100, 200)));
 }
@@ -62,7 +64,7 @@ bool isEmpty(TfrmEtichette *c, QChar letter)
 
 bool isFilled(TfrmEtichette *c, QChar letter)
 {
-    for (const QString &name : slotTextNames(letter)) {
+    for (const QString &name : SlotNames::Label::slot(letter).texts()) {
         if (c->slotLabel(name)->text() != name + QStringLiteral(" testo"))
             return false;
     }
@@ -106,8 +108,8 @@ private slots:
     void showingEmptiesTheSheet_data();
     void showingEmptiesTheSheet();
     void newSheet();
-    void eraserEmptiesItsSlotOnly_data();
-    void eraserEmptiesItsSlotOnly();
+    void numberedButtonsReachTheirSlot_data();
+    void numberedButtonsReachTheirSlot();
     void exitShowsTheMainMenu_data();
     void exitShowsTheMainMenu();
     void helpOpensTheLabelPrintingTopic();
@@ -142,9 +144,10 @@ void TstComposers::instancesAndSlotControls()
         QCOMPARE(c->objectName(), QString::fromLatin1(s.composerName));
         int texts = 0;
         for (QChar letter : s.slotLetters()) {
+            const SlotNames::Label names = SlotNames::Label::slot(letter);
             QVERIFY(c->slotPicture(letter));
-            QCOMPARE(c->slotPicture(letter), find<ImageBox>(c, slotPictureName(letter)));
-            for (const QString &name : slotTextNames(letter)) {
+            QCOMPARE(c->slotPicture(letter), find<ImageBox>(c, names.picture()));
+            for (const QString &name : names.texts()) {
                 QVERIFY2(c->slotLabel(name), qPrintable(name));
                 QCOMPARE(c->slotLabel(name), find<QLabel>(c, name));
                 ++texts;
@@ -406,34 +409,71 @@ void TstComposers::newSheet()
     QVERIFY(m_messages->shown().isEmpty());
 }
 
-void TstComposers::eraserEmptiesItsSlotOnly_data()
+void TstComposers::numberedButtonsReachTheirSlot_data()
 {
+    // Import button and eraser N of each composer, and the key and letter of
+    // the slot they belong to.
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("n");
-    QTest::newRow("G 1") << int(LabelSize::G) << 1;
-    QTest::newRow("M 3") << int(LabelSize::M) << 3;
-    QTest::newRow("P 12") << int(LabelSize::P) << 12;
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QChar>("letter");
+    struct Button
+    {
+        LabelSize size;
+        int n;
+        const char *key;
+        char16_t letter;
+    };
+    const Button buttons[] = {
+        {LabelSize::G, 1, "etichette_g_a", u'A'},  {LabelSize::G, 2, "etichette_g_b", u'B'},
+        {LabelSize::G, 3, "etichette_g_c", u'C'},  {LabelSize::G, 4, "etichette_g_d", u'D'},
+        {LabelSize::M, 1, "etichette_m_a", u'A'},  {LabelSize::M, 2, "etichette_m_b", u'B'},
+        {LabelSize::M, 3, "etichette_m_c", u'C'},  {LabelSize::M, 4, "etichette_m_d", u'D'},
+        {LabelSize::M, 5, "etichette_m_e", u'E'},  {LabelSize::M, 6, "etichette_m_f", u'F'},
+        {LabelSize::M, 7, "etichette_m_g", u'G'},  {LabelSize::M, 8, "etichette_m_h", u'H'},
+        {LabelSize::M, 9, "etichette_m_i", u'I'},  {LabelSize::P, 1, "etichette_p_a", u'A'},
+        {LabelSize::P, 2, "etichette_p_b", u'B'},  {LabelSize::P, 3, "etichette_p_c", u'C'},
+        {LabelSize::P, 4, "etichette_p_d", u'D'},  {LabelSize::P, 5, "etichette_p_e", u'E'},
+        {LabelSize::P, 6, "etichette_p_f", u'F'},  {LabelSize::P, 7, "etichette_p_g", u'G'},
+        {LabelSize::P, 8, "etichette_p_h", u'H'},  {LabelSize::P, 9, "etichette_p_i", u'I'},
+        {LabelSize::P, 10, "etichette_p_j", u'J'}, {LabelSize::P, 11, "etichette_p_k", u'K'},
+        {LabelSize::P, 12, "etichette_p_l", u'L'},
+    };
+    for (const Button &b : buttons)
+        QTest::newRow(b.key) << int(b.size) << b.n << QString::fromLatin1(b.key) << QChar(b.letter);
 }
 
-void TstComposers::eraserEmptiesItsSlotOnly()
+void TstComposers::numberedButtonsReachTheirSlot()
 {
     QFETCH(int, size);
     QFETCH(int, n);
+    QFETCH(QString, key);
+    QFETCH(QChar, letter);
     TfrmEtichette *c = composer(LabelSize(size));
     c->show();
+
+    // Import button N opens the card picker on its slot's key.
+    QString memory;
+    withModal<TfrmImportaEtichette>([c, n] { click(c, numbered("btnEtichetta", n)); },
+                                    [&memory](TfrmImportaEtichette *picker) {
+                                        memory = find<QLabel>(picker, QStringLiteral("lblMemory"))->text();
+                                        click(picker, QStringLiteral("btnAnnulla"));
+                                    });
+    QCOMPARE(memory, key);
+
+    // Eraser N empties its slot and nothing else, whichever slots are filled.
     fillAll(c);
-    const QChar erased = QChar(u'A' + n - 1);
     click(c, numbered("icoGomma", n));
-    for (QChar letter : labelSize(c->size()).slotLetters()) {
-        if (letter == erased)
-            QVERIFY(isEmpty(c, letter));
+    for (QChar other : labelSize(c->size()).slotLetters()) {
+        if (other == letter)
+            QVERIFY2(isEmpty(c, other), qPrintable(QString(other)));
         else
-            QVERIFY2(isFilled(c, letter), qPrintable(QString(letter)));
+            QVERIFY2(isFilled(c, other), qPrintable(QString(other)));
     }
     QCOMPARE(c->lblPosizione()->text(), QStringLiteral("7"));
     // On an empty slot it changes nothing.
     click(c, numbered("icoGomma", n));
-    QVERIFY(isEmpty(c, erased));
+    QVERIFY(isEmpty(c, letter));
     QVERIFY(m_messages->shown().isEmpty());
 }
 

@@ -30,11 +30,21 @@
 Q_DECLARE_METATYPE(TfrmReportDialog::Id)
 Q_DECLARE_METATYPE(LabelSize)
 Q_DECLARE_METATYPE(ScriptedPrintSystem::Answer)
+Q_DECLARE_METATYPE(std::unique_ptr<TfrmReportDialog> (*)(QWidget *))
 
 using Id = TfrmReportDialog::Id;
 using Kind = FakeReportOutput::Kind;
 
 namespace {
+
+// A dialog class, made as its opener makes it.
+using DialogMaker = std::unique_ptr<TfrmReportDialog> (*)(QWidget *owner);
+
+template <typename Dialog>
+std::unique_ptr<TfrmReportDialog> make(QWidget *owner)
+{
+    return std::make_unique<Dialog>(owner);
+}
 
 std::unique_ptr<TfrmReportDialog> makeDialog(Id id, QWidget *owner)
 {
@@ -188,7 +198,7 @@ void TstReportDialogs::cleanup()
 
 void TstReportDialogs::dialogTable_data()
 {
-    QTest::addColumn<Id>("id");
+    QTest::addColumn<DialogMaker>("make");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("height");
@@ -196,62 +206,73 @@ void TstReportDialogs::dialogTable_data()
     QTest::addColumn<bool>("print");
     QTest::addColumn<QStringList>("texts"); // lblTitolo, lblInfo01-03, lblIstruz01-04, btnStampa
 
-    const QString info1 = QStringLiteral("Questa operazione provvederà");
-    const QString info1a = QStringLiteral("Questa operazione provvederà a");
-    struct Sheet
-    {
-        const char *tag;
-        const char *word;
-        const char *count;
-        const char *templ;
-    };
-    const Sheet sheets[] = {{"G", "grande", "quattro", "Etichette formato grande"},
-                            {"M", "medio", "nove", "Etichette formato medio"},
-                            {"P", "piccolo", "dodici", "Etichette formato piccolo"}};
-    int i = 0;
-    for (const Sheet &s : sheets) {
-        const QString word = QString::fromLatin1(s.word);
-        QTest::addRow("Stampa_%s", s.tag)
-            << Id(i++) << QStringLiteral("TfrmStampa_%1").arg(QLatin1String(s.tag)) << " Stampa etichette" << 290
-            << QString::fromLatin1(s.templ) << true
-            << QStringList{"Stampa etichette", info1, "ad effettuare la stampa delle", "etichette di formato " + word + ".",
-                           "Fare clic su Stampa etichette", QStringLiteral("per stampare le ") + QLatin1String(s.count),
-                           "etichette di formato " + word, "su foglio A4.", "Stampa etichette"};
-        QTest::addRow("Anteprima_%s", s.tag)
-            << Id(i++) << QStringLiteral("TfrmAnteprima_%1").arg(QLatin1String(s.tag)) << " Anteprima di stampa"
-            << 290 << QString::fromLatin1(s.templ) << false
-            << QStringList{"Anteprima di stampa", info1a, "visualizzare l'anteprima di stampa",
-                           "delle etichette di formato " + word + ".", "Fare clic su Mostra anteprima",
-                           QStringLiteral("per visualizzare le ") + QLatin1String(s.count),
-                           "etichette di formato " + word, "prima di eseguire la stampa.", "Mostra anteprima"};
-    }
-    QTest::newRow("StampaAna") << Id::StampaAna << "TfrmStampaAna" << " Stampa etichetta" << 289
-                               << "Scheda formati etichette" << true
-                               << QStringList{"Stampa etichetta", info1a, "stampare l'etichetta corrente nei",
-                                              "formati disponibili.", "Fare clic sul pulsante Stampa",
-                                              "per stampare l'etichetta nei", "formati piccolo, medio e grande",
-                                              "su foglio A4.", "Stampa"};
-    QTest::newRow("AnteprimaAna") << Id::AnteprimaAna << "TfrmAnteprimaAna" << " Anteprima di stampa" << 290
-                                  << "Scheda formati etichette" << false
-                                  << QStringList{"Anteprima di stampa", info1a, "visualizzare l'anteprima di stampa",
-                                                 "dell'etichetta nei formati disponibili.",
-                                                 "Fare clic su Mostra anteprima", "per visualizzare l'etichetta nei",
-                                                 "formati piccolo, medio e grande", "prima di eseguire la stampa.",
-                                                 "Mostra anteprima"};
+    // Each class as its opener creates it, and what it shows.
+    QTest::newRow("TfrmStampa_G")
+        << DialogMaker(make<TfrmStampa_G>) << "TfrmStampa_G" << " Stampa etichette" << 290
+        << "Etichette formato grande" << true
+        << QStringList{"Stampa etichette", "Questa operazione provvederà", "ad effettuare la stampa delle",
+                       "etichette di formato grande.", "Fare clic su Stampa etichette", "per stampare le quattro",
+                       "etichette di formato grande", "su foglio A4.", "Stampa etichette"};
+    QTest::newRow("TfrmAnteprima_G")
+        << DialogMaker(make<TfrmAnteprima_G>) << "TfrmAnteprima_G" << " Anteprima di stampa" << 290
+        << "Etichette formato grande" << false
+        << QStringList{"Anteprima di stampa", "Questa operazione provvederà a", "visualizzare l'anteprima di stampa",
+                       "delle etichette di formato grande.", "Fare clic su Mostra anteprima",
+                       "per visualizzare le quattro", "etichette di formato grande", "prima di eseguire la stampa.",
+                       "Mostra anteprima"};
+    QTest::newRow("TfrmStampa_M")
+        << DialogMaker(make<TfrmStampa_M>) << "TfrmStampa_M" << " Stampa etichette" << 290
+        << "Etichette formato medio" << true
+        << QStringList{"Stampa etichette", "Questa operazione provvederà", "ad effettuare la stampa delle",
+                       "etichette di formato medio.", "Fare clic su Stampa etichette", "per stampare le nove",
+                       "etichette di formato medio", "su foglio A4.", "Stampa etichette"};
+    QTest::newRow("TfrmAnteprima_M")
+        << DialogMaker(make<TfrmAnteprima_M>) << "TfrmAnteprima_M" << " Anteprima di stampa" << 290
+        << "Etichette formato medio" << false
+        << QStringList{"Anteprima di stampa", "Questa operazione provvederà a", "visualizzare l'anteprima di stampa",
+                       "delle etichette di formato medio.", "Fare clic su Mostra anteprima", "per visualizzare le nove",
+                       "etichette di formato medio", "prima di eseguire la stampa.", "Mostra anteprima"};
+    QTest::newRow("TfrmStampa_P")
+        << DialogMaker(make<TfrmStampa_P>) << "TfrmStampa_P" << " Stampa etichette" << 290
+        << "Etichette formato piccolo" << true
+        << QStringList{"Stampa etichette", "Questa operazione provvederà", "ad effettuare la stampa delle",
+                       "etichette di formato piccolo.", "Fare clic su Stampa etichette", "per stampare le dodici",
+                       "etichette di formato piccolo", "su foglio A4.", "Stampa etichette"};
+    QTest::newRow("TfrmAnteprima_P")
+        << DialogMaker(make<TfrmAnteprima_P>) << "TfrmAnteprima_P" << " Anteprima di stampa" << 290
+        << "Etichette formato piccolo" << false
+        << QStringList{"Anteprima di stampa", "Questa operazione provvederà a", "visualizzare l'anteprima di stampa",
+                       "delle etichette di formato piccolo.", "Fare clic su Mostra anteprima",
+                       "per visualizzare le dodici", "etichette di formato piccolo", "prima di eseguire la stampa.",
+                       "Mostra anteprima"};
+    QTest::newRow("TfrmStampaAna")
+        << DialogMaker(make<TfrmStampaAna>) << "TfrmStampaAna" << " Stampa etichetta" << 289
+        << "Scheda formati etichette" << true
+        << QStringList{"Stampa etichetta", "Questa operazione provvederà a", "stampare l'etichetta corrente nei",
+                       "formati disponibili.", "Fare clic sul pulsante Stampa", "per stampare l'etichetta nei",
+                       "formati piccolo, medio e grande", "su foglio A4.", "Stampa"};
+    QTest::newRow("TfrmAnteprimaAna")
+        << DialogMaker(make<TfrmAnteprimaAna>) << "TfrmAnteprimaAna" << " Anteprima di stampa" << 290
+        << "Scheda formati etichette" << false
+        << QStringList{"Anteprima di stampa", "Questa operazione provvederà a", "visualizzare l'anteprima di stampa",
+                       "dell'etichetta nei formati disponibili.", "Fare clic su Mostra anteprima",
+                       "per visualizzare l'etichetta nei", "formati piccolo, medio e grande",
+                       "prima di eseguire la stampa.", "Mostra anteprima"};
 }
 
 void TstReportDialogs::dialogTable()
 {
-    QFETCH(Id, id);
+    QFETCH(DialogMaker, make);
     QFETCH(QString, className);
     QFETCH(QString, caption);
     QFETCH(int, height);
     QFETCH(QString, templ);
     QFETCH(bool, print);
     QFETCH(QStringList, texts);
+    const bool card = className.endsWith(QLatin1String("Ana"));
 
     FakeReportOutput output;
-    std::unique_ptr<TfrmReportDialog> d = makeDialog(id, frmArchivioDati);
+    std::unique_ptr<TfrmReportDialog> d = make(frmArchivioDati);
     QCOMPARE(QString::fromLatin1(d->metaObject()->className()), className);
     QCOMPARE(d->objectName(), QStringLiteral("frm") + className.mid(4));
     QCOMPARE(d->windowTitle(), caption);
@@ -279,8 +300,7 @@ void TstReportDialogs::dialogTable()
     const int left = print ? 126 : 118;
     QCOMPARE(find(d.get(), "lblIstruz01")->x(), left);
     QCOMPARE(find(d.get(), "lblAttendere")->x(), left);
-    if (id == Id::StampaAna || id == Id::AnteprimaAna)
-        QCOMPARE(find(d.get(), "lblTitolo")->y(), id == Id::StampaAna ? 32 : 34);
+    QCOMPARE(find(d.get(), "lblTitolo")->y(), className == QLatin1String("TfrmStampaAna") ? 32 : 34);
     const QFont title = find(d.get(), "lblTitolo")->font();
     QCOMPARE(title.family(), QStringLiteral("Verdana"));
     QCOMPARE(title.pixelSize(), 16);
@@ -290,7 +310,7 @@ void TstReportDialogs::dialogTable()
     QVERIFY(find(d.get(), "lblAttendere")->font().italic());
     QCOMPARE(find(d.get(), "lblAttendere")->palette().color(QPalette::WindowText), QColor(0xDC, 0x14, 0x3C));
     QCOMPARE(find(d.get(), "btnStampa")->cursor().shape(), Qt::PointingHandCursor);
-    if (id == Id::StampaAna || id == Id::AnteprimaAna) {
+    if (card) {
         QCOMPARE(d->imgBianco()->bitmap().size(), QSize(230, 307));
         QVERIFY(d->imgBianco()->isHidden() && d->imgLogo()->isHidden());
     } else {

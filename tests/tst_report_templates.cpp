@@ -13,7 +13,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QtTest>
+
+#include <functional>
 #include <set>
+#include <stdexcept>
 
 namespace {
 
@@ -353,6 +356,35 @@ private slots:
             checkLabel(*r, l.size, l.box, l.size, false);
         }
         QCOMPARE(filled, 56);
+    }
+
+    // The lookups of the fills find an object of their kind in any letter
+    // case, and otherwise stop with an error that names template and object.
+    void fillLookups()
+    {
+        std::unique_ptr<Report> sheet = SheetTemplate::create(LabelSize::G);
+        QCOMPARE(&sheet->memo(QStringLiteral("TITNOME_D")), sheet->findMemo(QStringLiteral("titNome_D")));
+        QCOMPARE(&sheet->picture(QStringLiteral("imgprodotto_a")), sheet->findPicture(QStringLiteral("imgProdotto_A")));
+        std::unique_ptr<Report> summary = SummaryTemplate::create();
+        QCOMPARE(&summary->band(QStringLiteral("MasterData")), summary->findBand(QStringLiteral("MasterData")));
+
+        auto error = [](const std::function<void()> &lookup) {
+            try {
+                lookup();
+            } catch (const std::runtime_error &e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QStringLiteral("<no error>");
+        };
+        // A slot the large sheet lacks, and objects of another kind.
+        QCOMPARE(error([&] { sheet->memo(QStringLiteral("titNome_E")); }),
+                 QStringLiteral("Il modello \"Etichette formato grande\" non contiene il testo titNome_E."));
+        QCOMPARE(error([&] { sheet->memo(QStringLiteral("imgProdotto_A")); }),
+                 QStringLiteral("Il modello \"Etichette formato grande\" non contiene il testo imgProdotto_A."));
+        QCOMPARE(error([&] { sheet->picture(QStringLiteral("titNome_A")); }),
+                 QStringLiteral("Il modello \"Etichette formato grande\" non contiene l'immagine titNome_A."));
+        QCOMPARE(error([&] { summary->band(QStringLiteral("txtRiepilogo")); }),
+                 QStringLiteral("Il modello \"Riepilogo dati\" non contiene la banda txtRiepilogo."));
     }
 
     // A 366 × 274 photo in each label size, measured on a rendered page.

@@ -74,8 +74,8 @@ void TstSizeMenu::design()
     QWidget *pan = find(m, "panContainer");
     QCOMPARE(pan->size(), QSize(995, 692));
 
-    struct Part { const char *name; QSize size; bool clickable; };
-    const Part parts[] = {
+    struct Control { const char *name; QSize size; bool clickable; };
+    const Control controls[] = {
         {"shpContainer", {977, 675}, false}, {"shpTitle", {961, 96}, false},
         {"bkgTitle", {945, 79}, false},      {"imgLogo01", {108, 52}, false},
         {"imgLogo02", {458, 51}, false},     {"bkgSezione01", {961, 458}, false},
@@ -85,13 +85,13 @@ void TstSizeMenu::design()
         {"btnStampa_G", {300, 44}, true},    {"Rectangle1", {961, 91}, false},
         {"imgGuida", {141, 67}, true},       {"imgEsci", {140, 67}, true},
     };
-    for (const Part &p : parts) {
-        QWidget *w = find(m, p.name);
-        QVERIFY2(w, p.name);
+    for (const Control &c : controls) {
+        QWidget *w = find(m, c.name);
+        QVERIFY2(w, c.name);
         QCOMPARE(w->parentWidget(), pan);
-        QCOMPARE(w->size(), p.size);
-        QCOMPARE(w->cursor().shape(), p.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        QVERIFY2(pan->rect().contains(w->geometry()), p.name);
+        QCOMPARE(w->size(), c.size);
+        QCOMPARE(w->cursor().shape(), c.clickable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QVERIFY2(pan->rect().contains(w->geometry()), c.name);
     }
     QCOMPARE(find<Shape>(m, "bkgTitle")->fill(), QColor(Qt::white));
 

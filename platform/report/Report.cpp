@@ -2,6 +2,8 @@
 
 #include "platform/report/ReportPreparer.h"
 
+#include <stdexcept>
+
 Report::Report(QString name, QString pageName, ReportOrientation orientation)
     : m_name(std::move(name)), m_dataPage(ReportPage::dataPage(QStringLiteral("Data"))),
       m_reportPage(ReportPage::a4(std::move(pageName), orientation))
@@ -63,6 +65,35 @@ ReportPicture *Report::findPicture(const QString &name) const
 ReportBand *Report::findBand(const QString &name) const
 {
     return findAs<ReportBand>(*this, name, ReportObject::Kind::Band);
+}
+
+namespace {
+// The object found, or an error naming the template and the missing object
+// (`what` says its kind: "il testo ").
+template <class T> T &found(const Report &r, T *object, const char *what, const QString &name)
+{
+    if (!object)
+        throw std::runtime_error(
+            (QStringLiteral("Il modello \"") + r.name() + QStringLiteral("\" non contiene ") + QString::fromUtf8(what)
+             + name + u'.')
+                .toStdString());
+    return *object;
+}
+} // namespace
+
+ReportMemo &Report::memo(const QString &name) const
+{
+    return found(*this, findMemo(name), "il testo ", name);
+}
+
+ReportPicture &Report::picture(const QString &name) const
+{
+    return found(*this, findPicture(name), "l'immagine ", name);
+}
+
+ReportBand &Report::band(const QString &name) const
+{
+    return found(*this, findBand(name), "la banda ", name);
 }
 
 void Report::prepare()

@@ -7,17 +7,8 @@
 
 #include <vector>
 
-// A report template and, once prepared, its pages.
-//
-// Filling a template, as the report dialogs do:
-//     std::unique_ptr<Report> r = SheetTemplate::create('P');
-//     r->setOrientation(ReportOrientation::Portrait);
-//     r->findMemo("titNome_A")->setText(name);        // names ignore letter case
-//     r->findPicture("imgProdotto_A")->setPicture(img);
-//     r->prepare();
-//     ReportOutput::instance().print(*r);              // or .preview(*r)
-//
-// Page 0 is the empty data page "Data", page 1 the report page with the objects.
+// A report template and, once prepared, its pages. Page 0 is the empty data
+// page "Data", page 1 the report page with the objects.
 class Report
 {
 public:
@@ -45,6 +36,11 @@ public:
     ReportMemo *findMemo(const QString &name) const;
     ReportPicture *findPicture(const QString &name) const;
     ReportBand *findBand(const QString &name) const;
+    // The same lookups for the code that fills a template, which needs the
+    // object: an error naming the template and the object when it is missing.
+    ReportMemo &memo(const QString &name) const;
+    ReportPicture &picture(const QString &name) const;
+    ReportBand &band(const QString &name) const;
 
     // Every object in stored order, bands followed by their own objects.
     std::vector<ReportObject *> allObjects() const;

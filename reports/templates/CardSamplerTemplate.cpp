@@ -24,7 +24,7 @@ std::unique_ptr<Report> CardSamplerTemplate::create()
     ReportPage &page = report->reportPage();
     TemplateFurniture::addHeader(page, QStringLiteral("ETICHETTE DI FORMATO PICCOLO, MEDIO E GRANDE"), 16);
     for (const SamplerLabel &l : Labels)
-        LabelDesign::forSize(l.size).place(page, l.box, labelSize(l.size).sizeLetter(), LabelDesign::Naming::Sampler);
+        LabelDesign::forSize(l.size).place(page, l.box, SlotNames::Label::sampler(labelSize(l.size).sizeLetter()));
 
     page.add<ReportLine>(QStringLiteral("Line1"), 3, 255, 185);
     ReportMemo::Style note;

@@ -19,19 +19,19 @@ LabelDesign::Row row(double y, double height, double pt, bool bold, const QColor
 }
 
 const LabelDesign Large{
-    LabelSize::G, QSizeF(80, 115), QRectF(11, 13, 58, 43), 1, 77.8, {57.6, 64, 91.6, 102}, 59, 4.2, 10, true,
+    QSizeF(80, 115), QRectF(11, 13, 58, 43), 1, 77.8, {57.6, 64, 91.6, 102}, 59, 4.2, 10, true,
     {row(66, 4.2, 8, true), row(71, 4.2, 8, true), row(76, 4.2, 8, true), row(81, 4.2, 8, true),
      row(86, 4.2, 8, true), row(93, 4.2, 8, false), row(97, 4.2, 8, false), row(104, 4.2, 8, true, Navy)},
     1, 49, 50.8, 28};
 
 const LabelDesign Medium{
-    LabelSize::M, QSizeF(59, 78), QRectF(10, 6, 38, 25), 1, 57, {32.8, 38.2, 60.6, 70.8}, 34, 3.2, 8, true,
+    QSizeF(59, 78), QRectF(10, 6, 38, 25), 1, 57, {32.8, 38.2, 60.6, 70.8}, 34, 3.2, 8, true,
     {row(40, 4.0, 7, true), row(44, 4.0, 7, true), row(48, 4.0, 7, true), row(52, 4.0, 7, true),
      row(56, 4.0, 7, true), row(62, 4.0, 7, false), row(66, 4.0, 7, false), row(72.4, 4.0, 7, true, Navy)},
     1, 36, 38, 20};
 
 const LabelDesign Small{
-    LabelSize::P, QSizeF(55, 59), QRectF(14, 4, 27, 18), 6, 43, {23.6, 28.6, 45.5, 53.4}, 24.8, 3.0, 7, false,
+    QSizeF(55, 59), QRectF(14, 4, 27, 18), 6, 43, {23.6, 28.6, 45.5, 53.4}, 24.8, 3.0, 7, false,
     {row(30, 3.0, 6, false), row(33, 3.0, 6, false), row(36, 3.0, 6, false), row(39, 3.0, 6, false),
      row(42, 3.0, 6, false), row(46.8, 2.8, 5.5, false), row(49.6, 2.8, 5.5, false),
      row(55, 3.0, 6, true, Navy)},
@@ -62,11 +62,9 @@ const LabelDesign &LabelDesign::forSize(LabelSize size)
     return Small;
 }
 
-void LabelDesign::place(ReportPage &page, const QPointF &boxTopLeft, QChar suffix, Naming naming) const
+void LabelDesign::place(ReportPage &page, const QPointF &boxTopLeft, const SlotNames::Label &names) const
 {
-    const bool sheet = naming == Naming::Sheet;
-    const QString end = QStringLiteral("_") + suffix;
-    const QString text = sheet ? QStringLiteral("tit") : QStringLiteral("txt");
+    const QString end = QStringLiteral("_") + names.letter();
     const QString design = QStringLiteral("Campo");
     auto at = [&](double x, double y, double w, double h) { return QRectF(boxTopLeft + QPointF(x, y), QSizeF(w, h)); };
     auto bar = [&](int n) {
@@ -77,10 +75,9 @@ void LabelDesign::place(ReportPage &page, const QPointF &boxTopLeft, QChar suffi
 
     page.add<ReportPicture>(QStringLiteral("imgSagoma") + end, at(0, 0, box.width(), box.height()),
                             LabelOutline::image());
-    page.add<ReportPicture>((sheet ? QStringLiteral("imgProdotto") : QStringLiteral("imgFoto")) + end,
-                            at(photo.x(), photo.y(), photo.width(), photo.height()));
+    page.add<ReportPicture>(names.picture(), at(photo.x(), photo.y(), photo.width(), photo.height()));
     bar(0);
-    page.add<ReportMemo>(text + QStringLiteral("Nome") + end, at(barX, nameY, barWidth, nameHeight),
+    page.add<ReportMemo>(names.name(), at(barX, nameY, barWidth, nameHeight),
                          labelText(nameFontPt, nameBold, Black, ReportMemo::HAlign::Center), design);
     bar(1);
     for (int n = 0; n < 8; ++n) {
@@ -89,10 +86,9 @@ void LabelDesign::place(ReportPage &page, const QPointF &boxTopLeft, QChar suffi
         else if (n == 7)
             bar(3);
         const Row &r = rows[size_t(n)];
-        const QString number = QStringLiteral("%1").arg(n + 1, 2, 10, QLatin1Char('0'));
-        page.add<ReportMemo>(text + QStringLiteral("Titolo") + number + end, at(titleX, r.y, titleWidth, r.height),
+        page.add<ReportMemo>(names.title(n + 1), at(titleX, r.y, titleWidth, r.height),
                              labelText(r.fontPt, r.bold, r.color, ReportMemo::HAlign::Left), design);
-        page.add<ReportMemo>(text + QStringLiteral("Valore") + number + end, at(valueX, r.y, valueWidth, r.height),
+        page.add<ReportMemo>(names.value(n + 1), at(valueX, r.y, valueWidth, r.height),
                              labelText(r.fontPt, r.bold, r.color, ReportMemo::HAlign::Right), design);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "sheets/LabelSize.h"
+#include "sheets/SlotNames.h"
 
 #include <QColor>
 #include <QPointF>
@@ -24,14 +25,8 @@ public:
         QColor color;
     };
 
-    // How the filled objects are named: on a sheet after the composer's slot
-    // controls (imgProdotto_A, titNome_A, titTitolo01_A...), on the card
-    // sampler after the size (imgFoto_P, txtNome_P, txtTitolo01_P...).
-    enum class Naming { Sheet, Sampler };
-
     static const LabelDesign &forSize(LabelSize size);
 
-    LabelSize size;
     QSizeF box;
     QRectF photo;
     double barX;
@@ -48,6 +43,8 @@ public:
     double valueWidth;
 
     // Adds the label's objects to the page, outline first, with the box's
-    // corner at boxTopLeft (mm from the printable area) and names ending in "_" + suffix.
-    void place(ReportPage &page, const QPointF &boxTopLeft, QChar suffix, Naming naming) const;
+    // corner at boxTopLeft (mm from the printable area): the filled ones
+    // named as `names` says (a sheet's slot or a size on the card sampler),
+    // the outline and the bars with the same ending.
+    void place(ReportPage &page, const QPointF &boxTopLeft, const SlotNames::Label &names) const;
 };

@@ -3,6 +3,9 @@
 #include "reports/templates/LabelDesign.h"
 #include "reports/templates/TemplateFurniture.h"
 
+#include <QPointF>
+#include <vector>
+
 namespace {
 
 // Where the labels of a size lie on paper. The grid is the template's own:
@@ -25,9 +28,9 @@ const SheetInfo &info(LabelSize size)
     return sheets[size_t(size)];
 }
 
-} // namespace
-
-std::vector<QPointF> SheetTemplate::labelBoxes(LabelSize size)
+// Top-left corners of the label boxes in slot order A, B, C... (mm from the
+// printable area).
+std::vector<QPointF> labelBoxes(LabelSize size)
 {
     const SheetInfo &s = info(size);
     std::vector<QPointF> boxes;
@@ -37,6 +40,8 @@ std::vector<QPointF> SheetTemplate::labelBoxes(LabelSize size)
     }
     return boxes;
 }
+
+} // namespace
 
 std::unique_ptr<Report> SheetTemplate::create(LabelSize size)
 {
@@ -48,7 +53,7 @@ std::unique_ptr<Report> SheetTemplate::create(LabelSize size)
     const std::vector<QPointF> boxes = labelBoxes(size);
     const QString letters = labelSize(size).slotLetters();
     for (size_t i = 0; i < boxes.size(); ++i)
-        design.place(page, boxes[i], letters.at(qsizetype(i)), LabelDesign::Naming::Sheet);
+        design.place(page, boxes[i], SlotNames::Label::slot(letters.at(qsizetype(i))));
     TemplateFurniture::addFooter(page);
     return report;
 }

@@ -2,9 +2,7 @@
 #include "platform/report/Report.h"
 #include "sheets/LabelSize.h"
 
-#include <QPointF>
 #include <memory>
-#include <vector>
 
 // The label sheet templates: "Etichette formato grande" (G, 4 labels),
 // "Etichette formato medio" (M, 9) and "Etichette formato piccolo" (P, 12).
@@ -13,8 +11,4 @@ class SheetTemplate
 {
 public:
     static std::unique_ptr<Report> create(LabelSize size);
-
-    // Top-left corners of the label boxes in slot order A, B, C... (mm from
-    // the printable area).
-    static std::vector<QPointF> labelBoxes(LabelSize size);
 };
