@@ -1,5 +1,6 @@
 #pragma once
 #include "reports/templates/SheetTemplate.h"
+#include "sheets/SlotNames.h"
 
 #include <QImage>
 #include <QLinearGradient>
@@ -36,7 +37,6 @@ inline std::vector<QImage> photos()
 inline QString name(qsizetype i) { return QStringLiteral("Articolo %1").arg(i); }
 inline QString title(int n) { return QStringLiteral("Titolo %1").arg(n); }
 inline QString value(int n) { return QStringLiteral("%1,00").arg(n); }
-inline QString row(int n) { return QString::number(n).rightJustified(2, u'0'); }
 
 // The engine's own work for one sheet: a fresh template filled by name, not yet prepared.
 inline std::unique_ptr<Report> filled(const std::vector<QImage> &photos)
@@ -45,15 +45,15 @@ inline std::unique_ptr<Report> filled(const std::vector<QImage> &photos)
     r->setOrientation(ReportOrientation::Portrait);
     const QString letters = labelSize(LabelSize::P).slotLetters();
     for (qsizetype i = 0; i < letters.size(); ++i) {
-        const QString end = QStringLiteral("_") + letters.at(i);
-        r->findPicture(QStringLiteral("imgProdotto") + end)->setPicture(photos[size_t(i)]);
-        r->findMemo(QStringLiteral("titNome") + end)->setText(name(i));
+        const SlotNames::Label label = SlotNames::Label::slot(letters.at(i));
+        r->picture(label.picture()).setPicture(photos[size_t(i)]);
+        r->memo(label.name()).setText(name(i));
         for (int n = 1; n <= 8; ++n) {
-            r->findMemo(QStringLiteral("titTitolo") + row(n) + end)->setText(title(n));
-            r->findMemo(QStringLiteral("titValore") + row(n) + end)->setText(value(n));
+            r->memo(label.title(n)).setText(title(n));
+            r->memo(label.value(n)).setText(value(n));
         }
     }
-    r->findMemo(QStringLiteral("txtCalce"))->setText(QStringLiteral("Stampa eseguita in data 01/01/2024 alle ore 12:00:00"));
+    r->memo(QStringLiteral("txtCalce")).setText(QStringLiteral("Stampa eseguita in data 01/01/2024 alle ore 12:00:00"));
     return r;
 }
 

@@ -100,13 +100,12 @@ int main(int argc, char **argv)
     frmEtichette_P = new TfrmEtichette_P();
     const QString letters = labelSize(LabelSize::P).slotLetters();
     for (qsizetype i = 0; i < letters.size(); ++i) {
-        const QString end = QStringLiteral("_") + letters.at(i);
+        const SlotNames::Label label = SlotNames::Label::slot(letters.at(i));
         frmEtichette_P->slotPicture(letters.at(i))->setBitmap(photos[size_t(i)]);
-        frmEtichette_P->slotLabel(QStringLiteral("titNome") + end)->setText(SmallSheet::name(i));
+        frmEtichette_P->slotLabel(label.name())->setText(SmallSheet::name(i));
         for (int n = 1; n <= 8; ++n) {
-            const QString row = SmallSheet::row(n);
-            frmEtichette_P->slotLabel(QStringLiteral("titTitolo") + row + end)->setText(SmallSheet::title(n));
-            frmEtichette_P->slotLabel(QStringLiteral("titValore") + row + end)->setText(SmallSheet::value(n));
+            frmEtichette_P->slotLabel(label.title(n))->setText(SmallSheet::title(n));
+            frmEtichette_P->slotLabel(label.value(n))->setText(SmallSheet::value(n));
         }
     }
 

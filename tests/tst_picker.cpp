@@ -29,7 +29,7 @@ using F = TScheda::Field;
 
 namespace {
 
-// The fields of a slot's 17 texts, in slotTextNames() order.
+// The fields of a slot's 17 texts, in the order of SlotNames::Label::texts().
 const F kSlotFields[] = {F::Nome,     F::Titolo01, F::Titolo02, F::Titolo03, F::Titolo04, F::Titolo05,
                          F::Titolo06, F::Titolo07, F::Titolo08, F::Valore01, F::Valore02, F::Valore03,
                          F::Valore04, F::Valore05, F::Valore06, F::Valore07, F::Valore08};
