@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
@@ -55,6 +56,24 @@ QImage render(Report &r)
 {
     r.prepare();
     return ReportRenderer::renderImage(r.preparedPages().front(), DotsPerMm * 25.4);
+}
+
+// A report whose one band runs over `pages` pages (277 mm each), with a blue
+// square at the top of the printable area of every page, 20 mm further right
+// on each page.
+void spreadOver(Report &r, int pages)
+{
+    auto *band = r.reportPage().add<ReportBand>(QStringLiteral("MasterData"), ReportBand::Type::MasterData,
+                                                277.0 * pages);
+    band->setAllowSplit(true);
+    for (int i = 0; i < pages; ++i)
+        band->add<ReportShape>(QStringLiteral("s%1").arg(i), QRectF(20.0 * i, 277.0 * i, 10, 10), Qt::blue, Qt::blue);
+    r.prepare();
+}
+
+bool isBlue(QColor c)
+{
+    return c.blue() > 150 && c.red() < 120 && c.green() < 120;
 }
 
 ReportMemo::Style labelStyle(ReportMemo::HAlign align, bool wrap = false)
@@ -561,6 +580,106 @@ private slots:
             click<QPushButton>(w, "btnChiudi");
         });
         QCOMPARE(seen, (QStringList{"Riepilogo dati", "Pagina 1 di 3", "Pagina 2 di 3", "Pagina 3 di 3", "0", "0.5"}));
+    }
+
+    void previewButtons()
+    {
+        Report r(QStringLiteral("Prova"));
+        spreadOver(r, 1);
+        withModal<ReportPreviewWindow>([&] { SystemReportOutput().preview(r); }, [&](ReportPreviewWindow *w) {
+            const std::pair<const char *, const char *> captions[] = {
+                {"btnStampa", "Stampa"},         {"btnSchermoIntero", "Schermo intero"},
+                {"btnMiniature", "Miniature"}, {"btnChiudi", "Chiudi"},
+            };
+            for (const auto &[name, caption] : captions)
+                QCOMPARE(find<QPushButton>(w, name)->text(), QString::fromUtf8(caption));
+            QVERIFY(find<QListWidget>(w, "lstMiniature")->isHidden());
+            click<QPushButton>(w, "btnChiudi");
+        });
+    }
+
+    void fullScreenKeepsPageZoomAndModality()
+    {
+        Report r(QStringLiteral("Prova"));
+        spreadOver(r, 2);
+        withModal<ReportPreviewWindow>([&] { SystemReportOutput().preview(r); }, [&](ReportPreviewWindow *w) {
+            click<QPushButton>(w, "btnUltima");
+            find<QComboBox>(w, "cmbZoom")->setCurrentIndex(3);
+            auto *button = find<QPushButton>(w, "btnSchermoIntero");
+            const auto unchanged = [&] {
+                QCOMPARE(w->currentPage(), 1);
+                QCOMPARE(w->zoom(), 1.5);
+                QCOMPARE(find<QLabel>(w, "lblPagina")->text(), QStringLiteral("Pagina 2 di 2"));
+                QVERIFY(w->isVisible());
+                QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(w));
+            };
+
+            click(button);
+            QTRY_VERIFY(w->isFullScreen());
+            QVERIFY(button->isChecked());
+            unchanged();
+            click(button);
+            QTRY_VERIFY(!w->isFullScreen());
+            QVERIFY(!button->isChecked());
+            unchanged();
+
+            // Escape leaves full screen and keeps the preview open; then it closes it.
+            click(button);
+            QTRY_VERIFY(w->isFullScreen());
+            QTest::keyClick(w, Qt::Key_Escape);
+            QTRY_VERIFY(!w->isFullScreen());
+            QVERIFY(!button->isChecked());
+            unchanged();
+            QTest::keyClick(w, Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+        });
+    }
+
+    void thumbnails_data()
+    {
+        QTest::addColumn<int>("pages");
+        QTest::newRow("one page") << 1;
+        QTest::newRow("two pages") << 2;
+    }
+
+    void thumbnails()
+    {
+        QFETCH(int, pages);
+        Report r(QStringLiteral("Prova"));
+        spreadOver(r, pages);
+        withModal<ReportPreviewWindow>([&] { SystemReportOutput().preview(r); }, [&](ReportPreviewWindow *w) {
+            auto *list = find<QListWidget>(w, "lstMiniature");
+            auto *label = find<QLabel>(w, "lblPagina");
+            click<QPushButton>(w, "btnMiniature");
+            QVERIFY(list->isVisible());
+            QCOMPARE(list->count(), pages);
+            QCOMPARE(list->currentRow(), 0);
+            // Each thumbnail is its own page: its page's blue square, and not the other's.
+            for (int i = 0; i < pages; ++i) {
+                const QImage picture = list->item(i)->icon().pixmap(list->iconSize()).toImage();
+                const double pxPerMm = picture.width() / 210.0;
+                for (int square = 0; square < 2; ++square) {
+                    const QColor c = picture.pixelColor(int((15 + 20 * square) * pxPerMm), int(15 * pxPerMm));
+                    QVERIFY2(isBlue(c) == (square == i), qPrintable(QStringLiteral("%1 %2").arg(i).arg(square)));
+                }
+            }
+
+            if (pages == 2) {
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+                QCOMPARE(w->currentPage(), 1);
+                QCOMPARE(label->text(), QStringLiteral("Pagina 2 di 2"));
+                QVERIFY(!find<QPushButton>(w, "btnSuccessiva")->isEnabled());
+                QVERIFY(find<QPushButton>(w, "btnPrecedente")->isEnabled());
+                // The navigator moves the selection with it.
+                click<QPushButton>(w, "btnPrima");
+                QCOMPARE(list->currentRow(), 0);
+                QCOMPARE(label->text(), QStringLiteral("Pagina 1 di 2"));
+            }
+            click<QPushButton>(w, "btnMiniature");
+            QVERIFY(list->isHidden());
+            QCOMPARE(w->currentPage(), 0);
+            click<QPushButton>(w, "btnChiudi");
+        });
     }
 
     void printCancelledPrintsNothing()

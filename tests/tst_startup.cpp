@@ -5,6 +5,7 @@
 #include "archive/TfrmArchivioDati.h"
 #include "platform/EditBox.h"
 #include "platform/FormatSettings.h"
+#include "platform/Application.h"
 #include "platform/ImageBox.h"
 #include "platform/Shape.h"
 #include "tests/support/WindowTest.h"
@@ -12,11 +13,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -70,6 +76,10 @@ private slots:
     void archiveSectionRoundTrip();
     void decorativePicturesDoNothing();
     void everyHandlerHasItsControl();
+    void qtTextsInItalian_data();
+    void qtTextsInItalian();
+    void withoutQtCatalogue_data();
+    void withoutQtCatalogue();
 };
 
 void TstStartup::initTestCase()
@@ -259,5 +269,72 @@ void TstStartup::everyHandlerHasItsControl()
         QVERIFY2(f->unboundHandlers().isEmpty(), qPrintable(f->objectName() + QLatin1Char(' ') + f->unboundHandlers().join(u' ')));
 }
 
-QTEST_MAIN(TstStartup)
+void TstStartup::qtTextsInItalian_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("italian");
+    QTest::newRow("edit box menu") << "QLineEdit" << "&Paste" << "&Incolla";
+    QTest::newRow("print dialog") << "QPrintDialog" << "Print" << "Stampa";
+    QTest::newRow("file dialog") << "QFileDialog" << "Look in:" << "Cerca in:";
+}
+
+void TstStartup::qtTextsInItalian()
+{
+    // The application object as the main block builds it, under the tests' C locale.
+    QFETCH(QString, context);
+    QFETCH(QString, text);
+    QFETCH(QString, italian);
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(text)), italian);
+
+    // What the user sees: the context menu of an edit box.
+    const std::unique_ptr<QMenu> menu(frmArchivioDati->edit(TScheda::Nome)->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction *a : menu->actions())
+        entries << a->text().section(u'\t', 0, 0);
+    QVERIFY2(entries.contains(QStringLiteral("&Copia")) && entries.contains(QStringLiteral("&Incolla")),
+             qPrintable(entries.join(u'|')));
+}
+
+void TstStartup::withoutQtCatalogue_data()
+{
+    QTest::addColumn<bool>("damaged"); // a file in its place that is no catalogue
+    QTest::newRow("missing") << false;
+    QTest::newRow("damaged") << true;
+}
+
+void TstStartup::withoutQtCatalogue()
+{
+    QFETCH(bool, damaged);
+    auto *app = qobject_cast<Application *>(qApp);
+    QVERIFY(app);
+    const QString folder = m_folder->path() + QStringLiteral("/translations");
+    QVERIFY(QDir().mkpath(folder));
+    if (damaged) {
+        QFile junk(folder + QStringLiteral("/qtbase_it.qm"));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("no catalogue");
+    }
+    const auto restore = qScopeGuard([app] { app->loadQtTexts(QLibraryInfo::path(QLibraryInfo::TranslationsPath)); });
+
+    QVERIFY(!app->loadQtTexts(folder));
+    // Qt's texts in English; the program starts and shows its first window, without a message.
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QStringLiteral("&Paste"));
+    Startup::destroyWindows();
+    Startup::createWindows();
+    Startup::mainWindow()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Startup::mainWindow()));
+    QCOMPARE(visibleWindows(), QList<QWidget *>{Startup::mainWindow()});
+    QVERIFY(m_messages->shown().isEmpty());
+}
+
+int main(int argc, char **argv)
+{
+    // The program's own application object, as the main block builds it.
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TstStartup test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"

@@ -5,11 +5,13 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
 class QPushButton;
 class QScrollArea;
 
-// The modal preview of a prepared report: print, zoom, page navigation and
-// close. Pages are drawn by ReportRenderer, exactly as they print.
+// The modal preview of a prepared report: print, zoom, full screen, page
+// thumbnails, page navigation and close. Pages and thumbnails are drawn by
+// ReportRenderer, exactly as they print.
 class ReportPreviewWindow : public QDialog
 {
     Q_OBJECT
@@ -21,10 +23,18 @@ public:
 
     void showPage(int index);
     void setZoom(double zoom);
+    void setFullScreen(bool on);
+    void setThumbnailsShown(bool shown);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void render();
     void print();
+    void makeThumbnails();
+    void selectCurrentThumbnail();
 
     std::vector<ReportPreparedPage> m_pages;
     int m_current = 0;
@@ -33,6 +43,9 @@ private:
     QLabel *m_pageView = nullptr;
     QLabel *m_pageLabel = nullptr;
     QComboBox *m_zoomBox = nullptr;
+    QPushButton *m_fullScreen = nullptr;
+    QPushButton *m_thumbnailsButton = nullptr;
+    QListWidget *m_thumbnails = nullptr;
     QPushButton *m_first = nullptr;
     QPushButton *m_previous = nullptr;
     QPushButton *m_next = nullptr;
