@@ -327,7 +327,7 @@ void TfrmTrovaEtichette::btnCercaClick()
             // Whatever was listed before a failure stays listed, in order.
             ListBox::Batch batch(*m_lstRecords);
             ResultLine line;
-            file.forEach([&](const TScheda &card, qint64) {
+            file.forEach([&](const TScheda::View &card, qint64) {
                 if (criteria.matches(card) >= k)
                     m_lstRecords->add(line.build(card));
             });
@@ -399,9 +399,9 @@ void TfrmTrovaEtichette::lstRecordsDblClick()
         const QString route = Text::trim(m_lblMemory->text());
         // Every card with an equal line is put in turn: the last one in the file stays.
         ResultLine line;
-        file.forEach([&](const TScheda &card, qint64 number) {
+        file.forEach([&](const TScheda::View &card, qint64 number) {
             if (line.equals(card, chosen))
-                m_target->put(route, card, number);
+                m_target->put(route, TScheda(card), number);
         });
         file.close();
     } catch (const std::exception &) {
