@@ -22,18 +22,13 @@ QChar decoded(char byte)
     return table[static_cast<unsigned char>(byte)];
 }
 
-char foldedByte(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
 // Whether the field holds the folded needle, folding the field as it goes.
 bool containsFolded(std::string_view field, const QByteArray &needle)
 {
     static const std::array<char, 256> fold = [] {
         std::array<char, 256> t;
         for (int b = 0; b < 256; ++b)
-            t[size_t(b)] = foldedByte(char(b));
+            t[size_t(b)] = Text::lowerAscii(char(b));
         return t;
     }();
     const auto at = [&](size_t i) { return fold[static_cast<unsigned char>(field[i])]; };
@@ -131,7 +126,7 @@ SearchCriteria::SearchCriteria(const QList<Criterion> &criteria)
         if (Text::fromCp1252(bytes) != c.text)
             continue; // a character the code page lacks: in no field
         QByteArray folded(bytes.size(), Qt::Uninitialized);
-        std::transform(bytes.begin(), bytes.end(), folded.begin(), foldedByte);
+        std::transform(bytes.begin(), bytes.end(), folded.begin(), Text::lowerAscii<char>);
         m_needles.append({c.field, folded});
     }
 }

@@ -112,8 +112,7 @@ bool containsLowered(QStringView line, QStringView key)
     for (qsizetype at = 0; at + key.size() <= line.size(); ++at) {
         qsizetype i = 0;
         while (i < key.size()) {
-            const char16_t c = line[at + i].unicode();
-            if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != key[i].unicode())
+            if (Text::lowerAscii(line[at + i].unicode()) != key[i].unicode())
                 break;
             ++i;
         }
