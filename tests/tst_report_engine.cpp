@@ -1,5 +1,6 @@
 // links: vtemplates
 #include "platform/FormatSettings.h"
+#include "platform/Images.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLine.h"
 #include "platform/report/ReportOutput.h"
@@ -233,7 +234,7 @@ private slots:
         QFETCH(QRectF, box);
         QFETCH(QSizeF, picture);
         QFETCH(QRectF, expected);
-        const QRectF got = ReportRenderer::fittedPictureRect(box, picture);
+        const QRectF got = Images::fitRect(picture, box);
         COMPARE_NEAR(got, expected, 0.01);
     }
 
