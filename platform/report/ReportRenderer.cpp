@@ -9,7 +9,6 @@
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -173,9 +172,7 @@ QImage ReportRenderer::renderImage(const ReportPreparedPage &page, double dpi)
 
 QPageLayout ReportRenderer::pageLayout(const ReportPreparedPage &page)
 {
-    const double shortSide = std::min(page.paperMm.width(), page.paperMm.height());
-    const double longSide = std::max(page.paperMm.width(), page.paperMm.height());
-    const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Millimeter);
+    const QPageSize size(orientedPaper(page.paperMm, ReportOrientation::Portrait), QPageSize::Millimeter);
     return QPageLayout(size,
                        page.orientation == ReportOrientation::Landscape ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait,
