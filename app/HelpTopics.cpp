@@ -176,4 +176,16 @@ QString text(HelpTopic topic)
     return paragraphs(topic).join(QStringLiteral("\r\n\r\n"));
 }
 
+QList<Chapter> manualChapters()
+{
+    const int last = int(mainParagraphs().size());
+    return {
+        {title(HelpTopic::Principale), range(1, kArchiveFirst - 1)},
+        {title(HelpTopic::Archivio), paragraphs(HelpTopic::Archivio)},
+        {title(HelpTopic::Esportazione), paragraphs(HelpTopic::Esportazione)},
+        {title(HelpTopic::StampaEtichette), paragraphs(HelpTopic::StampaEtichette)},
+        {QStringLiteral("Altre informazioni."), range(kPrintingLast + 1, last)},
+    };
+}
+
 } // namespace HelpTopics

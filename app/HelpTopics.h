@@ -19,4 +19,14 @@ QString text(HelpTopic topic);
 const QStringList &mainParagraphs();
 const QStringList &exportParagraphs();
 
+// The user manual: every paragraph of every topic once, in chapters. The
+// main topic is cut where the sections' topics lie in it: its introduction,
+// the archive, the export, the label printing, and its closing paragraphs.
+struct Chapter
+{
+    QString title;
+    QStringList paragraphs;
+};
+QList<Chapter> manualChapters();
+
 } // namespace HelpTopics

@@ -21,9 +21,9 @@ QString readStored()
     return IniFile(path()).readString(kSection, kKey);
 }
 
-bool writeStored(const QString &value)
+bool writeStored(const QString &value, const QString &file)
 {
-    IniFile ini(path());
+    IniFile ini(file);
     ini.writeString(kSection, kKey, value);
     return ini.updateFile();
 }

@@ -36,17 +36,14 @@ qint64 CardFile::write(qint64 k, const TScheda &buffer)
     return m_file.position();
 }
 
-void CardFile::forEach(const std::function<void(const TScheda &, qint64)> &visit)
+void CardFile::forEach(const std::function<void(const TScheda::View &, qint64)> &visit)
 {
     m_file.seek(0);
     QByteArray block;
-    TScheda card;
     qint64 number = 0;
     while (const qint64 n = m_file.readBlock(block, kBlockCards)) {
-        for (qint64 i = 0; i < n; ++i) {
-            card.bytes().setRawData(block.constData() + i * TScheda::Size, TScheda::Size);
-            visit(card, ++number);
-        }
+        for (qint64 i = 0; i < n; ++i)
+            visit(TScheda::View(block.constData() + i * TScheda::Size), ++number);
     }
 }
 

@@ -25,9 +25,9 @@ public:
     // number after the last; returns k.
     qint64 write(qint64 k, const TScheda &buffer);
     // Every card in file order, handed over with its number. The file is read
-    // in large blocks and each card is shown where it lies in the block: the
-    // card is valid only during the call (copy what must outlive it).
-    void forEach(const std::function<void(const TScheda &card, qint64 number)> &visit);
+    // in large blocks and each card is a view of where it lies in the block,
+    // valid only during the call: TScheda(card) keeps one.
+    void forEach(const std::function<void(const TScheda::View &card, qint64 number)> &visit);
     void close();
 
     // The card number a label holds, trimmed: a whole number from 1 on.

@@ -10,26 +10,6 @@ namespace {
 
 const QString kNote = QStringLiteral("  Note: ");
 
-// The bytes of a field as stored: a length byte beyond the width (a damaged
-// file) reads as the whole width, as TScheda does.
-std::string_view fieldBytes(const TScheda &card, TScheda::Field f)
-{
-    const char *at = card.bytes().constData() + TScheda::offset(f);
-    const int length = std::min<int>(static_cast<unsigned char>(*at), TScheda::width(f));
-    return {at + 1, size_t(length)};
-}
-
-// Characters up to the blank are single bytes of the same value in the code
-// page and no other byte decodes to one, so trimming the bytes trims the text.
-std::string_view trimmed(std::string_view s)
-{
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32)
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
-        s.remove_suffix(1);
-    return s;
-}
-
 // The code page as a table: a line is decoded a byte at a time.
 QChar decoded(char byte)
 {
@@ -42,18 +22,13 @@ QChar decoded(char byte)
     return table[static_cast<unsigned char>(byte)];
 }
 
-char foldedByte(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
-}
-
 // Whether the field holds the folded needle, folding the field as it goes.
 bool containsFolded(std::string_view field, const QByteArray &needle)
 {
     static const std::array<char, 256> fold = [] {
         std::array<char, 256> t;
         for (int b = 0; b < 256; ++b)
-            t[size_t(b)] = foldedByte(char(b));
+            t[size_t(b)] = Text::lowerAscii(char(b));
         return t;
     }();
     const auto at = [&](size_t i) { return fold[static_cast<unsigned char>(field[i])]; };
@@ -70,7 +45,7 @@ bool containsFolded(std::string_view field, const QByteArray &needle)
 
 } // namespace
 
-QString ResultLine::of(const TScheda &card)
+QString ResultLine::of(const TScheda::View &card)
 {
     ResultLine line;
     return line.build(card).toString();
@@ -82,9 +57,9 @@ void ResultLine::put(QStringView s)
         put(c);
 }
 
-int ResultLine::putField(const TScheda &card, TScheda::Field f, int limit)
+int ResultLine::putField(const TScheda::View &card, TScheda::Field f, int limit)
 {
-    const std::string_view bytes = trimmed(fieldBytes(card, f));
+    const std::string_view bytes = card.trimmedField(f);
     const int n = std::min<int>(int(bytes.size()), limit);
     for (int i = 0; i < n; ++i)
         put(decoded(bytes[size_t(i)]));
@@ -97,7 +72,7 @@ void ResultLine::fill(int until)
         put(QLatin1Char(' '));
 }
 
-QStringView ResultLine::build(const TScheda &card)
+QStringView ResultLine::build(const TScheda::View &card)
 {
     m_size = 0;
     putField(card, TScheda::Nome, NameWidth);
@@ -127,11 +102,11 @@ QStringView ResultLine::build(const TScheda &card)
     return QStringView(m_line, m_size);
 }
 
-bool ResultLine::equals(const TScheda &card, QStringView trimmedText)
+bool ResultLine::equals(const TScheda::View &card, QStringView trimmedText)
 {
     // A name that is not blank begins the trimmed line: a card whose name
     // differs from the text's beginning is told apart without the rest.
-    const std::string_view name = trimmed(fieldBytes(card, TScheda::Nome));
+    const std::string_view name = card.trimmedField(TScheda::Nome);
     const qsizetype n = std::min<qsizetype>(qsizetype(name.size()), NameWidth);
     for (qsizetype i = 0; i < n; ++i) {
         if (i >= trimmedText.size() || decoded(name[size_t(i)]) != trimmedText[i])
@@ -151,16 +126,16 @@ SearchCriteria::SearchCriteria(const QList<Criterion> &criteria)
         if (Text::fromCp1252(bytes) != c.text)
             continue; // a character the code page lacks: in no field
         QByteArray folded(bytes.size(), Qt::Uninitialized);
-        std::transform(bytes.begin(), bytes.end(), folded.begin(), foldedByte);
+        std::transform(bytes.begin(), bytes.end(), folded.begin(), Text::lowerAscii<char>);
         m_needles.append({c.field, folded});
     }
 }
 
-int SearchCriteria::matches(const TScheda &card) const
+int SearchCriteria::matches(const TScheda::View &card) const
 {
     int m = 0;
     for (const Needle &n : m_needles) {
-        if (containsFolded(fieldBytes(card, n.field), n.bytes))
+        if (containsFolded(card.field(n.field), n.bytes))
             ++m;
     }
     return m;

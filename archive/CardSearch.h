@@ -20,19 +20,19 @@ public:
     static constexpr int NoteWidth = 40;
     static constexpr int FirstRowWidth = 30;
 
-    static QString of(const TScheda &card);
+    static QString of(const TScheda::View &card);
 
     // Builds the line of one card after another into a buffer of its own:
     // a scan over the whole file rebuilds a line per card without allocating.
-    QStringView build(const TScheda &card);
+    QStringView build(const TScheda::View &card);
     // Whether the card's line, trimmed, equals the given trimmed text.
-    bool equals(const TScheda &card, QStringView trimmedText);
+    bool equals(const TScheda::View &card, QStringView trimmedText);
 
 private:
     void put(QChar c) { m_line[m_size++] = c; }
     void put(QStringView s);
     // The field trimmed, at most `limit` characters of it; returns how many went in.
-    int putField(const TScheda &card, TScheda::Field f, int limit);
+    int putField(const TScheda::View &card, TScheda::Field f, int limit);
     void fill(int until);
 
     // 35 + 8 + 40 + 2 + 30 + 2 + (50 + 1 + 30)
@@ -61,7 +61,7 @@ public:
     // K: how many criteria are not blank once trimmed.
     int filled() const { return m_filled; }
     // M: how many criteria occur in their fields of the card.
-    int matches(const TScheda &card) const;
+    int matches(const TScheda::View &card) const;
 
 private:
     struct Needle

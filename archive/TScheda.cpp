@@ -34,32 +34,46 @@ QString TScheda::name(Field f)
     return QStringLiteral("Valore%1").arg(f - Valore01 + 1, 2, 10, QLatin1Char('0'));
 }
 
-QString TScheda::rawText(Field f) const
+TScheda::TScheda(const View &card)
+    : m_bytes(card.data(), Size)
 {
-    const int off = offset(f);
-    const int len = std::min<int>(static_cast<unsigned char>(m_bytes.at(off)), width(f));
-    return Text::fromCp1252(m_bytes.constData() + off + 1, len);
 }
 
-QString TScheda::text(Field f) const
+std::string_view TScheda::View::field(Field f) const
+{
+    const char *at = m_bytes + offset(f);
+    return {at + 1, size_t(std::min<int>(static_cast<unsigned char>(*at), width(f)))};
+}
+
+std::string_view TScheda::View::trimmedField(Field f) const
+{
+    // Characters up to the blank are single bytes of the same value in the
+    // code page and no other byte decodes to one: trimming the bytes trims the text.
+    std::string_view s = field(f);
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= 32)
+        s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= 32)
+        s.remove_suffix(1);
+    return s;
+}
+
+QString TScheda::View::rawText(Field f) const
+{
+    const std::string_view s = field(f);
+    return Text::fromCp1252(s.data(), qsizetype(s.size()));
+}
+
+QString TScheda::View::text(Field f) const
 {
     QString out;
     appendText(f, out);
     return out;
 }
 
-void TScheda::appendText(Field f, QString &out) const
+void TScheda::View::appendText(Field f, QString &out) const
 {
-    // Trimmed before decoding: the characters up to the blank are single
-    // bytes of the same value in the code page, and no other byte decodes to one.
-    const int off = offset(f);
-    const char *begin = m_bytes.constData() + off + 1;
-    const char *end = begin + std::min<int>(static_cast<unsigned char>(m_bytes.at(off)), width(f));
-    while (begin < end && static_cast<unsigned char>(*begin) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(end[-1]) <= 32)
-        --end;
-    Text::appendFromCp1252(out, QByteArrayView(begin, end - begin));
+    const std::string_view s = trimmedField(f);
+    Text::appendFromCp1252(out, QByteArrayView(s.data(), qsizetype(s.size())));
 }
 
 void TScheda::setText(Field f, const QString &text)

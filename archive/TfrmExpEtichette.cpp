@@ -155,7 +155,7 @@ void TfrmExpEtichette::FormShow()
         if (count == 0)
             return; // the ten empty design rows stay
         rows.reserve(count);
-        file.forEach([&rows](const TScheda &card, qint64 number) {
+        file.forEach([&rows](const TScheda::View &card, qint64 number) {
             rows.addCell(QString::number(number));
             for (int c = 1; c < kColumnCount; ++c) {
                 card.appendText(TScheda::Field(kColumns[c].field), rows.cellText());

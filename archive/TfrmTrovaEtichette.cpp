@@ -112,8 +112,7 @@ bool containsLowered(QStringView line, QStringView key)
     for (qsizetype at = 0; at + key.size() <= line.size(); ++at) {
         qsizetype i = 0;
         while (i < key.size()) {
-            const char16_t c = line[at + i].unicode();
-            if ((c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c) != key[i].unicode())
+            if (Text::lowerAscii(line[at + i].unicode()) != key[i].unicode())
                 break;
             ++i;
         }
@@ -319,7 +318,7 @@ void TfrmTrovaEtichette::btnCercaClick()
             // Whatever was listed before a failure stays listed, in order.
             ListBox::Batch batch(*m_lstRecords);
             ResultLine line;
-            file.forEach([&](const TScheda &card, qint64) {
+            file.forEach([&](const TScheda::View &card, qint64) {
                 if (criteria.matches(card) >= k)
                     m_lstRecords->add(line.build(card));
             });
@@ -391,9 +390,9 @@ void TfrmTrovaEtichette::lstRecordsDblClick()
         const QString route = Text::trim(m_lblMemory->text());
         // Every card with an equal line is put in turn: the last one in the file stays.
         ResultLine line;
-        file.forEach([&](const TScheda &card, qint64 number) {
+        file.forEach([&](const TScheda::View &card, qint64 number) {
             if (line.equals(card, chosen))
-                m_target->put(route, card, number);
+                m_target->put(route, TScheda(card), number);
         });
         file.close();
     } catch (const std::exception &) {

@@ -98,8 +98,8 @@ int main(int argc, char **argv)
             rawRead = nameBytes = 0;
             CardFile file;
             file.open();
-            file.forEach([&](const TScheda &card, qint64) {
-                nameBytes += static_cast<unsigned char>(card.bytes().at(0));
+            file.forEach([&](const TScheda::View &card, qint64) {
+                nameBytes += static_cast<unsigned char>(card.data()[0]);
                 ++rawRead;
             });
         });
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
             CardFile file;
             file.open();
             count = file.count();
-            file.forEach([&](const TScheda &card, qint64) {
+            file.forEach([&](const TScheda::View &card, qint64) {
                 for (int f = 0; f < TScheda::FieldCount; ++f)
                     chars += card.text(TScheda::Field(f)).size();
                 ++read;

@@ -144,7 +144,7 @@ int main(int argc, char **argv)
         t.start();
         CardFile file;
         file.open();
-        file.forEach([&](const TScheda &, qint64) { ++handedOver; });
+        file.forEach([&](const TScheda::View &, qint64) { ++handedOver; });
         return t.nsecsElapsed();
     });
 

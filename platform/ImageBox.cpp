@@ -46,12 +46,6 @@ void ImageBox::setClickable(bool on)
     setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void ImageBox::setMode(Mode mode)
-{
-    m_mode = mode;
-    update();
-}
-
 void ImageBox::paintEvent(QPaintEvent *)
 {
     if (m_image.isNull())

@@ -26,7 +26,6 @@ public:
     bool loadFromFile(const QString &path);
 
     void setClickable(bool on);
-    void setMode(Mode mode);
 
 signals:
     void clicked();
@@ -40,7 +39,7 @@ protected:
 
 private:
     QImage m_image;
-    Mode m_mode;
+    const Mode m_mode;
     bool m_clickable = false;
     bool m_pressed = false;
 };

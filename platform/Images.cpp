@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace {
 
 // Reads a file for the image reader and notes when the decoder asks for bytes
@@ -159,13 +161,14 @@ QImage artwork(const QString &name, const QSize &size)
     return img;
 }
 
-QRect fitRect(const QSize &picture, const QRect &box)
+QRectF fitRect(const QSizeF &picture, const QRectF &box)
 {
-    if (picture.isEmpty() || box.isEmpty())
-        return box;
-    const QSize s = picture.scaled(box.size(), Qt::KeepAspectRatio);
-    return QRect(box.x() + (box.width() - s.width()) / 2, box.y() + (box.height() - s.height()) / 2,
-                 s.width(), s.height());
+    if (picture.isEmpty())
+        return QRectF(box.center(), QSizeF(0.0, 0.0));
+    const double k = std::min(box.width() / picture.width(), box.height() / picture.height());
+    const QSizeF size(picture.width() * k, picture.height() * k);
+    return QRectF(box.left() + (box.width() - size.width()) / 2.0, box.top() + (box.height() - size.height()) / 2.0,
+                  size.width(), size.height());
 }
 
 QImage resizeBitmap(const QImage &source, int width, int height)

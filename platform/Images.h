@@ -1,6 +1,8 @@
 #pragma once
 #include <QImage>
 #include <QRect>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 // Picture helpers: loading and saving by extension, our artwork, fitting and stretching.
@@ -14,8 +16,14 @@ bool save(const QImage &image, const QString &path);
 // One of our SVG pictures (":/assets/NAME.svg") rendered at the given size.
 QImage artwork(const QString &name, const QSize &size);
 
-// The largest rectangle of the picture's proportions that fits the box, centred.
-QRect fitRect(const QSize &picture, const QRect &box);
+// Where a picture lands in a box: scaled by one factor to the largest size
+// that fits, and centred. An empty picture lands as a point at the centre.
+QRectF fitRect(const QSizeF &picture, const QRectF &box);
+// The same in whole pixels, for widgets.
+inline QRect fitRect(const QSize &picture, const QRect &box)
+{
+    return fitRect(QSizeF(picture), QRectF(box)).toRect();
+}
 
 // A new picture of the given size holding the whole source stretched
 // independently in both directions, smooth, on a transparent clear.

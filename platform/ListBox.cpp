@@ -1,5 +1,7 @@
 #include "platform/ListBox.h"
 
+#include "platform/Text.h"
+
 #include <QAbstractListModel>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -7,15 +9,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <vector>
-
-namespace {
-
-char16_t folded(char16_t c)
-{
-    return c >= u'a' && c <= u'z' ? char16_t(c - 32) : c;
-}
-
-} // namespace
 
 // The lines of a list box and the look of its items.
 class ListBoxModel : public QAbstractListModel
@@ -113,8 +106,8 @@ bool ListBox::lessThan(QStringView a, QStringView b)
     for (qsizetype i = 0; i < n; ++i) {
         if (x[i] == y[i])
             continue;
-        const char16_t p = folded(x[i].unicode());
-        const char16_t q = folded(y[i].unicode());
+        const char16_t p = Text::upperAscii(x[i].unicode());
+        const char16_t q = Text::upperAscii(y[i].unicode());
         if (p != q)
             return p < q;
     }

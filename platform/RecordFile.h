@@ -37,7 +37,6 @@ public:
     bool atEnd() const { return m_position >= count(); }
     void close();
 
-    int recordSize() const { return m_recordSize; }
     bool isOpen() const { return m_file.isOpen(); }
 
 private:

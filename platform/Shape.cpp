@@ -29,7 +29,6 @@ void Shape::setBorder(const QColor &color, qreal width)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, m_radius > 0);
     const qreal half = m_border.isValid() ? m_borderWidth / 2 : 0;
     const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
     if (m_gradientBottom.isValid()) {
@@ -44,7 +43,7 @@ void Shape::paintEvent(QPaintEvent *)
         p.setPen(QPen(m_border, m_borderWidth));
     else
         p.setPen(Qt::NoPen);
-    p.drawRoundedRect(r, m_radius, m_radius);
+    p.drawRect(r);
 }
 
 void Shape::mouseMoveEvent(QMouseEvent *event)

@@ -12,7 +12,6 @@ public:
 
     void setGradient(const QColor &top, const QColor &bottom);
     void setBorder(const QColor &color, qreal width = 1.0);
-    void setCornerRadius(qreal r) { m_radius = r; update(); }
     QColor fill() const { return m_fill; }
 
 signals:
@@ -27,5 +26,4 @@ private:
     QColor m_gradientBottom;
     QColor m_border;
     qreal m_borderWidth = 1.0;
-    qreal m_radius = 0;
 };

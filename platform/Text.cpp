@@ -51,20 +51,16 @@ QStringView trimmed(QStringView s)
 QString upperAscii(const QString &s)
 {
     QString r = s;
-    for (QChar &c : r) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - 32);
-    }
+    for (QChar &c : r)
+        c = QChar(upperAscii(c.unicode()));
     return r;
 }
 
 QString lowerAscii(const QString &s)
 {
     QString r = s;
-    for (QChar &c : r) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
+    for (QChar &c : r)
+        c = QChar(lowerAscii(c.unicode()));
     return r;
 }
 

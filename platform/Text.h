@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <concepts>
+
 // String helpers of the runtime library the program was designed for.
 namespace Text {
 
@@ -12,9 +14,20 @@ QString trim(const QString &s);
 // The same, as a view into the text.
 QStringView trimmed(QStringView s);
 
-// Upper/lower-casing that touches only the letters a-z / A-Z.
+// Upper/lower-casing that touches only the letters a-z / A-Z, for a text or
+// for one character or byte: the program's one letter-case fold.
 QString upperAscii(const QString &s);
 QString lowerAscii(const QString &s);
+template <std::integral C>
+constexpr C upperAscii(C c)
+{
+    return c >= C('a') && c <= C('z') ? C(c - 32) : c;
+}
+template <std::integral C>
+constexpr C lowerAscii(C c)
+{
+    return c >= C('A') && c <= C('Z') ? C(c + 32) : c;
+}
 
 // Windows-1252, the 8-bit code page of an Italian locale. Characters that the
 // code page cannot represent are written as '?'.

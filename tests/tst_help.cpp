@@ -35,6 +35,7 @@ private slots:
     void helpCommandShowsTheTopic();
     void mainMenuOpensTheMainTopic();
     void linkAndIconOpenTheManual();
+    void manualHoldsEveryParagraphOnce();
     void manualIsDrawn();
 };
 
@@ -176,6 +177,26 @@ void TstHelp::linkAndIconOpenTheManual()
     const QString manual = QLatin1Char('"') + m_folder->path() + QStringLiteral("/Guida.pdf\"");
     QCOMPARE(m_opener->opened, (QStringList{manual, manual}));
     QVERIFY(w.isVisible());
+}
+
+void TstHelp::manualHoldsEveryParagraphOnce()
+{
+    const QStringList main = HelpTopics::mainParagraphs();
+    const QList<HelpTopics::Chapter> chapters = HelpTopics::manualChapters();
+    QStringList titles;
+    QStringList all;
+    for (const HelpTopics::Chapter &c : chapters) {
+        titles << c.title;
+        all += c.paragraphs;
+    }
+    QCOMPARE(titles, (QStringList{HelpTopics::title(HelpTopic::Principale), HelpTopics::title(HelpTopic::Archivio),
+                                  HelpTopics::title(HelpTopic::Esportazione),
+                                  HelpTopics::title(HelpTopic::StampaEtichette), QStringLiteral("Altre informazioni.")}));
+    QCOMPARE(chapters.at(0).paragraphs, main.mid(0, 3));
+    QCOMPARE(chapters.at(4).paragraphs, main.mid(16));
+    // The main topic in its order once the export topic is taken out, and the export topic whole.
+    QCOMPARE(all.mid(0, 11) + all.mid(14), main);
+    QCOMPARE(all.mid(11, 3), HelpTopics::exportParagraphs());
 }
 
 void TstHelp::manualIsDrawn()

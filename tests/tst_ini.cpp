@@ -10,6 +10,9 @@
 namespace {
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+// The entry the files below hold, as the password file does.
+const QString kSection = QStringLiteral("Accesso");
+const QString kKey = QStringLiteral("Valore");
 
 QByteArray utf16(const QString &text, QStringConverter::Encoding e, const QByteArray &bom)
 {
@@ -103,7 +106,7 @@ void TstIni::reading()
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
     put(file);
-    QCOMPARE(IniFile(path()).readString(QStringLiteral("Accesso"), QStringLiteral("Valore")), expected);
+    QCOMPARE(IniFile(path()).readString(kSection, kKey), expected);
 }
 
 void TstIni::rewriting_data()
@@ -137,7 +140,7 @@ void TstIni::rewriting()
     QFETCH(QByteArray, expected);
     put(file);
     IniFile ini(path());
-    ini.writeString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("NEW"));
+    ini.writeString(kSection, kKey, QStringLiteral("NEW"));
     QVERIFY(ini.updateFile());
     QCOMPARE(bytes(), expected);
     // Nothing else is left beside it.
@@ -148,8 +151,7 @@ void TstIni::missingFileReadsEmptyAndIsNotCreated()
 {
     {
         IniFile ini(path());
-        QCOMPARE(ini.readString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("def")),
-                 QStringLiteral("def"));
+        QCOMPARE(ini.readString(kSection, kKey, QStringLiteral("def")), QStringLiteral("def"));
     }
     QVERIFY(!QFile::exists(path()));
 }
@@ -194,7 +196,7 @@ void TstIni::unwritableTargetFailsCleanly()
 {
     // A file in a folder that does not exist cannot be written.
     IniFile missing(m_dir->filePath(QStringLiteral("nessuna/unins000.dll")));
-    missing.writeString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("NEW"));
+    missing.writeString(kSection, kKey, QStringLiteral("NEW"));
     QVERIFY(!missing.updateFile());
 
     // A folder standing where the file goes cannot be replaced, and nothing
@@ -203,7 +205,7 @@ void TstIni::unwritableTargetFailsCleanly()
     IniFile ini(path());
     QVERIFY(QFile::remove(path()));
     QVERIFY(QDir(m_dir->path()).mkpath(QStringLiteral("unins000.dll/x")));
-    ini.writeString(QStringLiteral("Accesso"), QStringLiteral("Valore"), QStringLiteral("NEW"));
+    ini.writeString(kSection, kKey, QStringLiteral("NEW"));
     QVERIFY(!ini.updateFile());
     QVERIFY(QFileInfo(path()).isDir());
     QVERIFY(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).isEmpty());

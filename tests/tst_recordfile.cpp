@@ -11,6 +11,8 @@
 #include <QTest>
 
 #include <limits>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,7 @@ private slots:
 
     void everyCardInFileOrder_data();
     void everyCardInFileOrder();
+    void cardsKeptPastTheScan();
     void cardFileWritesByNumber();
     void cardNumbers_data();
     void cardNumbers();
@@ -440,9 +443,9 @@ void TstRecordFile::everyCardInFileOrder()
     QCOMPARE(file.count(), count);
     TScheda buffer;
     qint64 seen = 0;
-    file.forEach([&](const TScheda &c, qint64 number) {
+    file.forEach([&](const TScheda::View &c, qint64 number) {
         QCOMPARE(number, seen + 1);
-        QCOMPARE(c.bytes(), card(int(number)).bytes());
+        QCOMPARE(TScheda(c).bytes(), card(int(number)).bytes());
         ++seen;
     });
     QCOMPARE(seen, count);
@@ -452,6 +455,35 @@ void TstRecordFile::everyCardInFileOrder()
         QCOMPARE(buffer.text(TScheda::Nome), QStringLiteral("Scheda %1").arg(count));
     }
     QVERIFY_THROWS_EXCEPTION(RecordFileError, file.read(count + 1, buffer));
+}
+
+void TstRecordFile::cardsKeptPastTheScan()
+{
+    // Copies taken during the scan are cards of their own: they read right
+    // after later blocks have been read over the first one and the block is
+    // gone, its memory handed out again.
+    TestFolder dir;
+    writeAll(ArchiveFiles::recordFile(), cards(1500));
+    const QList<int> wanted = {1, 1024, 1025, 1500};
+    std::vector<TScheda> kept;
+    {
+        CardFile file;
+        file.open();
+        file.forEach([&](const TScheda::View &c, qint64 number) {
+            if (wanted.contains(int(number)))
+                kept.emplace_back(c);
+        });
+    }
+    const QByteArray reused(1024 * R, 'x'); // where the block lay, most likely
+    QCOMPARE(int(kept.size()), int(wanted.size()));
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        QCOMPARE(kept[size_t(i)].text(TScheda::Nome), QStringLiteral("Scheda %1").arg(wanted[i]));
+        QCOMPARE(kept[size_t(i)].bytes(), card(wanted[i]).bytes());
+    }
+    QCOMPARE(reused.at(0), 'x');
+    // A view itself cannot be kept.
+    static_assert(!std::is_copy_constructible_v<TScheda::View>);
+    static_assert(!std::is_copy_assignable_v<TScheda::View>);
 }
 
 void TstRecordFile::cardFileWritesByNumber()

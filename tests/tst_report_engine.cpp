@@ -1,5 +1,6 @@
 // links: vtemplates
 #include "platform/FormatSettings.h"
+#include "platform/Images.h"
 #include "platform/report/Report.h"
 #include "platform/report/ReportLine.h"
 #include "platform/report/ReportOutput.h"
@@ -154,6 +155,11 @@ private slots:
         r.prepare();
         QCOMPARE(r.preparedPages().front().orientation, ReportOrientation::Landscape);
         QCOMPARE(r.preparedPages().front().paperMm, QSizeF(297, 210));
+        // The printer is given A4 lying, not a paper 297 mm wide standing.
+        const QPageLayout layout = ReportRenderer::pageLayout(r.preparedPages().front());
+        QCOMPARE(layout.orientation(), QPageLayout::Landscape);
+        QCOMPARE(layout.pageSize().size(QPageSize::Millimeter), QSizeF(210, 297));
+        QCOMPARE(layout.fullRect(QPageLayout::Millimeter).size(), QSizeF(297, 210));
 
         r.setOrientation(ReportOrientation::Portrait); // what every fill does: the stored A4 stays
         QCOMPARE(r.page(1).paperSize(), QSizeF(210, 297));
@@ -253,7 +259,7 @@ private slots:
         QFETCH(QRectF, box);
         QFETCH(QSizeF, picture);
         QFETCH(QRectF, expected);
-        const QRectF got = ReportRenderer::fittedPictureRect(box, picture);
+        const QRectF got = Images::fitRect(picture, box);
         COMPARE_NEAR(got, expected, 0.01);
     }
 

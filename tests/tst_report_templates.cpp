@@ -1,6 +1,7 @@
 // links: vtemplates
 #include "archive/templates/SummaryTemplate.h"
 #include "platform/FormatSettings.h"
+#include "platform/Images.h"
 #include "platform/report/ReportLine.h"
 #include "platform/report/ReportRenderer.h"
 #include "platform/report/ReportShape.h"
@@ -438,7 +439,7 @@ private slots:
         const auto all = r->allObjects();
         const auto *outline = static_cast<const ReportPicture *>(
             *(std::find(all.begin(), all.end(), r->findObject(QStringLiteral("imgProdotto_A"))) - 1));
-        const QRectF drawn = ReportRenderer::fittedPictureRect(outline->rect(), outline->picture().size());
+        const QRectF drawn = Images::fitRect(outline->picture().size(), outline->rect());
         QVERIFY(qAbs(drawn.width() - width) < 0.05 && qAbs(drawn.height() - height) < 0.05);
         QVERIFY(qAbs(drawn.center().x() - outline->rect().center().x()) < 1e-9);
         QVERIFY(qAbs(drawn.center().y() - outline->rect().center().y()) < 1e-9);

@@ -46,6 +46,12 @@ void TstText::asciiCase()
     QCOMPARE(Text::lowerAscii(QStringLiteral("CAFFÈ ÀBC-XYZ 09 Σ")), QStringLiteral("caffÈ Àbc-xyz 09 Σ"));
     QCOMPARE(Text::upperAscii(QStringLiteral("@[`{")), QStringLiteral("@[`{"));
     QCOMPARE(Text::lowerAscii(QStringLiteral("@[`{")), QStringLiteral("@[`{"));
+    // Bytes of the code page fold as their characters do (0xC8 is È, 0xE8 è).
+    for (int b = 0; b < 256; ++b) {
+        const QString one{QChar(char16_t(b))};
+        QCOMPARE(uchar(Text::upperAscii(char(b))), uchar(Text::upperAscii(one).at(0).unicode()));
+        QCOMPARE(uchar(Text::lowerAscii(char(b))), uchar(Text::lowerAscii(one).at(0).unicode()));
+    }
 }
 
 void TstText::cp1252Encode_data()

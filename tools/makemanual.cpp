@@ -13,31 +13,11 @@
 
 namespace {
 
-struct Chapter
-{
-    QString title;
-    QStringList paragraphs;
-};
-
-// Every paragraph of every topic once: the main topic's introduction and
-// closing, with the three sections' topics in between.
-QList<Chapter> chapters()
-{
-    const QStringList &main = HelpTopics::mainParagraphs();
-    return {
-        {HelpTopics::title(HelpTopic::Principale), main.mid(0, 3)},
-        {HelpTopics::title(HelpTopic::Archivio), HelpTopics::paragraphs(HelpTopic::Archivio)},
-        {HelpTopics::title(HelpTopic::Esportazione), HelpTopics::paragraphs(HelpTopic::Esportazione)},
-        {HelpTopics::title(HelpTopic::StampaEtichette), HelpTopics::paragraphs(HelpTopic::StampaEtichette)},
-        {QStringLiteral("Altre informazioni."), main.mid(16)},
-    };
-}
-
 QString html()
 {
     QString out = QStringLiteral("<h1 style=\"color:#00008B\">Velmarin</h1>"
                                  "<h2>Guida all'utilizzo del software</h2>");
-    for (const Chapter &c : chapters()) {
+    for (const HelpTopics::Chapter &c : HelpTopics::manualChapters()) {
         out += QStringLiteral("<h3 style=\"color:#DC143C\">") + c.title.toHtmlEscaped() + QStringLiteral("</h3>");
         for (const QString &p : c.paragraphs)
             out += QStringLiteral("<p align=\"justify\">") + p.toHtmlEscaped() + QStringLiteral("</p>");

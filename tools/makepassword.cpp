@@ -1,9 +1,8 @@
 // Writes the password file that ships beside the program, holding the initial
 // access password. An existing file is left alone (it may hold a password the
 // user has since changed) unless --force is given.
+#include "app/PasswordFile.h"
 #include "app/TCrypt.h"
-#include "platform/IniFile.h"
-#include "platform/Text.h"
 
 #include <QFile>
 #include <QString>
@@ -29,10 +28,7 @@ int main(int argc, char **argv)
     if (!force && QFile::exists(path))
         return 0;
     QFile::remove(path);
-    IniFile ini(path);
-    ini.writeString(QStringLiteral("Accesso"), QStringLiteral("Valore"),
-                    TCrypt::Encripta(Text::upperAscii(QStringLiteral("brolvimastepur"))));
-    if (!ini.updateFile()) {
+    if (!PasswordFile::writeStored(TCrypt::Encripta(PasswordFile::normalise(QStringLiteral("brolvimastepur"))), path)) {
         std::fprintf(stderr, "makepassword: cannot write %s\n", out);
         return 1;
     }

@@ -2,8 +2,6 @@
 
 #include "platform/report/ReportUnits.h"
 
-#include <algorithm>
-
 std::unique_ptr<ReportPage> ReportPage::a4(QString name, ReportOrientation orientation)
 {
     return std::make_unique<ReportPage>(Kind::Report, std::move(name), QSizeF(210.0, 297.0),
@@ -26,9 +24,7 @@ ReportPage::ReportPage(Kind kind, QString name, const QSizeF &portraitPaperMm, c
 
 QSizeF ReportPage::paperSize() const
 {
-    const double shortSide = std::min(m_portraitPaper.width(), m_portraitPaper.height());
-    const double longSide = std::max(m_portraitPaper.width(), m_portraitPaper.height());
-    return m_orientation == ReportOrientation::Portrait ? QSizeF(shortSide, longSide) : QSizeF(longSide, shortSide);
+    return orientedPaper(m_portraitPaper, m_orientation);
 }
 
 QSizeF ReportPage::printableSize() const

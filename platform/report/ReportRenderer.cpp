@@ -1,5 +1,6 @@
 #include "platform/report/ReportRenderer.h"
 
+#include "platform/Images.h"
 #include "platform/report/ReportLine.h"
 #include "platform/report/ReportMemo.h"
 #include "platform/report/ReportPicture.h"
@@ -8,7 +9,6 @@
 
 #include <QPainter>
 #include <QPdfWriter>
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -98,7 +98,7 @@ void drawPicture(QPainter &p, const DeviceMap &map, const ReportPicture &picture
     const QImage &img = picture.picture();
     if (img.isNull())
         return;
-    const QRectF target = map.rect(ReportRenderer::fittedPictureRect(picture.rect(), img.size()));
+    const QRectF target = map.rect(Images::fitRect(img.size(), picture.rect()));
     p.save();
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (img.hasAlphaChannel()) // the object is opaque: nothing shows through
@@ -157,16 +157,6 @@ void ReportRenderer::renderPage(QPainter &painter, const ReportPreparedPage &pag
     painter.restore();
 }
 
-QRectF ReportRenderer::fittedPictureRect(const QRectF &box, const QSizeF &picture)
-{
-    if (picture.isEmpty())
-        return QRectF(box.center(), QSizeF(0.0, 0.0));
-    const double k = std::min(box.width() / picture.width(), box.height() / picture.height());
-    const QSizeF size(picture.width() * k, picture.height() * k);
-    return QRectF(box.left() + (box.width() - size.width()) / 2.0, box.top() + (box.height() - size.height()) / 2.0,
-                  size.width(), size.height());
-}
-
 QImage ReportRenderer::renderImage(const ReportPreparedPage &page, double dpi)
 {
     const double dotsPerMm = dpi / 25.4;
@@ -182,9 +172,7 @@ QImage ReportRenderer::renderImage(const ReportPreparedPage &page, double dpi)
 
 QPageLayout ReportRenderer::pageLayout(const ReportPreparedPage &page)
 {
-    const double shortSide = std::min(page.paperMm.width(), page.paperMm.height());
-    const double longSide = std::max(page.paperMm.width(), page.paperMm.height());
-    const QPageSize size(QSizeF(shortSide, longSide), QPageSize::Millimeter);
+    const QPageSize size(orientedPaper(page.paperMm, ReportOrientation::Portrait), QPageSize::Millimeter);
     return QPageLayout(size,
                        page.orientation == ReportOrientation::Landscape ? QPageLayout::Landscape
                                                                         : QPageLayout::Portrait,

@@ -19,10 +19,6 @@ public:
     // The same at an explicit scale, in device units per millimetre.
     static void renderPage(QPainter &painter, const ReportPreparedPage &page, double dotsPerMm);
 
-    // Where a picture of the given size lands in its box: scaled by one factor
-    // to the largest size that fits and centred (all in mm).
-    static QRectF fittedPictureRect(const QRectF &box, const QSizeF &picture);
-
     // The page as an image on white paper at the given resolution.
     static QImage renderImage(const ReportPreparedPage &page, double dpi);
     // All pages as a PDF document.
