@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QScreen>
 
 #include <QBuffer>
 #include <QPainter>
@@ -620,12 +621,16 @@ private slots:
                 QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget *>(w));
             };
 
+            // The whole screen, also where no window manager acts on the flag.
+            const QRect normal = w->geometry();
             click(button);
             QTRY_VERIFY(w->isFullScreen());
+            QTRY_COMPARE(w->geometry(), w->screen()->geometry());
             QVERIFY(button->isChecked());
             unchanged();
             click(button);
             QTRY_VERIFY(!w->isFullScreen());
+            QTRY_COMPARE(w->geometry(), normal);
             QVERIFY(!button->isChecked());
             unchanged();
 

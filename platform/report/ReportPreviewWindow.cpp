@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -155,9 +156,20 @@ void ReportPreviewWindow::setFullScreen(bool on)
         const QSignalBlocker quiet(m_fullScreen);
         m_fullScreen->setChecked(on);
     }
+    if (on == m_fullScreenOn)
+        return;
+    m_fullScreenOn = on;
     // Only the full-screen flag changes, so leaving it brings back a maximised
-    // window as maximised.
-    setWindowState(on ? windowState() | Qt::WindowFullScreen : windowState() & ~Qt::WindowFullScreen);
+    // window as maximised. The geometry is set too: without a window manager
+    // (a bare X server) the flag alone changes nothing on screen.
+    if (on) {
+        m_normalGeometry = geometry();
+        setWindowState(windowState() | Qt::WindowFullScreen);
+        setGeometry(screen()->geometry());
+    } else {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+        setGeometry(m_normalGeometry);
+    }
 }
 
 void ReportPreviewWindow::setThumbnailsShown(bool shown)
@@ -197,21 +209,11 @@ void ReportPreviewWindow::selectCurrentThumbnail()
 void ReportPreviewWindow::keyPressEvent(QKeyEvent *event)
 {
     // Escape leaves full screen first; in a normal window it closes, as in any dialog.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && isFullScreen()) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_fullScreenOn) {
         setFullScreen(false);
         return;
     }
     QDialog::keyPressEvent(event);
-}
-
-void ReportPreviewWindow::changeEvent(QEvent *event)
-{
-    // The window system may end full screen by itself: the button follows.
-    if (event->type() == QEvent::WindowStateChange && m_fullScreen) {
-        const QSignalBlocker quiet(m_fullScreen);
-        m_fullScreen->setChecked(isFullScreen());
-    }
-    QDialog::changeEvent(event);
 }
 
 void ReportPreviewWindow::render()

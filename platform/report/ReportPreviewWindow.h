@@ -28,7 +28,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void render();
@@ -44,6 +43,8 @@ private:
     QLabel *m_pageLabel = nullptr;
     QComboBox *m_zoomBox = nullptr;
     QPushButton *m_fullScreen = nullptr;
+    bool m_fullScreenOn = false;
+    QRect m_normalGeometry;
     QPushButton *m_thumbnailsButton = nullptr;
     QListWidget *m_thumbnails = nullptr;
     QPushButton *m_first = nullptr;
