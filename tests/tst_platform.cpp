@@ -1,6 +1,8 @@
 // links: vplatform
 #include "platform/AppPaths.h"
 #include "platform/Application.h"
+#include "platform/EditBox.h"
+#include "platform/Form.h"
 #include "platform/Handler.h"
 #include "platform/FormatSettings.h"
 #include "platform/ImageBox.h"
@@ -52,6 +54,43 @@ public:
 // Smooth stretching moves colours only a little.
 constexpr int kTight = 8;
 
+// A window with good handlers and one of each kind that binding by name
+// cannot connect.
+class FaultyWindow : public Form
+{
+    Q_OBJECT
+public:
+    FaultyWindow()
+    {
+        (new ImageBox(this, QStringLiteral("imgLogo"), {0, 0, 20, 20}))->setClickable(true);
+        new EditBox(this, QStringLiteral("txtNome"), {0, 30, 100, 22});
+        auto *ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("btnOK"));
+        ok->setGeometry(0, 60, 60, 24);
+        bindHandlers();
+    }
+
+    QStringList ran;
+
+public slots:
+    void btnOKClick() { ran << QStringLiteral("btnOKClick"); }
+    void txtNomeKeyUp(int key) { ran << QStringLiteral("txtNomeKeyUp %1").arg(key); }
+    void txtNomeChange() { ran << QStringLiteral("txtNomeChange"); }
+    void imgLogoClick() { ran << QStringLiteral("imgLogoClick"); }
+    // The window's own event, wired by the window itself.
+    void FormMouseMove() {}
+    // The handler of a control this design leaves out.
+    void imgGommaClick() {}
+
+    void btnFooClick() {}                     // no control btnFoo
+    void imgLogoChange() {}                   // an image has no Change
+    void txtNomeKeyDown(const QString &) {}   // the key comes as an int
+    void txtNomeKeyUp() { ran << QStringLiteral("txtNomeKeyUp"); } // txtNomeKeyUp(int) is the handler
+
+protected:
+    bool leftOutByDesign(const QString &control) const override { return control == QLatin1String("imgGomma"); }
+};
+
 } // namespace
 
 class TstPlatform : public QObject
@@ -75,6 +114,9 @@ private slots:
     void realNoticeBox();
     void realQuestionBox();
     void realPlainBox();
+
+    // Windows.
+    void handlersLeftUnconnectedAreReported();
 
     // Default error report.
     void exceptionInHandlerIsReported();
@@ -247,6 +289,28 @@ void TstPlatform::realPlainBox()
         QVERIFY(box->button(QMessageBox::Ok));
         click(box->button(QMessageBox::Ok));
     });
+}
+
+void TstPlatform::handlersLeftUnconnectedAreReported()
+{
+    ScriptedMessages msgs;
+    FaultyWindow w;
+    const QStringList reported{QStringLiteral("btnFooClick(): no control btnFoo"),
+                               QStringLiteral("imgLogoChange(): imgLogo raises no Change"),
+                               QStringLiteral("txtNomeKeyDown(QString): parameters the binder does not pass"),
+                               QStringLiteral("txtNomeKeyUp(): a second handler of the same event")};
+    QCOMPARE(w.unboundHandlers(), reported);
+
+    // The good ones are connected, the key handed over.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageBox *>(QStringLiteral("imgLogo")), Qt::LeftButton);
+    QTest::keyClick(w.findChild<EditBox *>(QStringLiteral("txtNome")), Qt::Key_A);
+    const QStringList ran{QStringLiteral("btnOKClick"), QStringLiteral("imgLogoClick"), QStringLiteral("txtNomeChange"),
+                          QStringLiteral("txtNomeKeyUp %1").arg(int(Qt::Key_A))};
+    QCOMPARE(w.ran, ran);
+    QVERIFY(msgs.shown().isEmpty());
 }
 
 void TstPlatform::exceptionInHandlerIsReported()
