@@ -98,12 +98,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
     bindHandlers();
 }
 
-void TfrmCambiaPassword::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    FormShow();
-}
-
 void TfrmCambiaPassword::FormShow()
 {
     for (EditBox *e : m_edits)

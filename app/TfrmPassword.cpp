@@ -88,12 +88,6 @@ TfrmPassword::TfrmPassword(QWidget *owner)
     bindHandlers();
 }
 
-void TfrmPassword::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    FormShow();
-}
-
 void TfrmPassword::FormShow()
 {
     m_txtPassword->setFocus();

@@ -21,7 +21,6 @@
 #include "reports/TfrmReportDialog.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 #include <memory>
 
@@ -266,13 +265,6 @@ void TfrmArchivioDati::putPlaceholder(bool alsoPreview)
     m_imgFoto->assign(*m_imgBianco);
     if (alsoPreview)
         m_imgProdotto->assign(*m_imgBianco);
-}
-
-void TfrmArchivioDati::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmArchivioDati::FormShow()

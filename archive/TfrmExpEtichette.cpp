@@ -13,7 +13,6 @@
 #include "platform/StringGrid.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 TfrmExpEtichette *frmExpEtichette = nullptr;
 
@@ -135,17 +134,12 @@ void TfrmExpEtichette::buildGrid(QWidget *pan)
                                   kRowHeight);
 }
 
-void TfrmExpEtichette::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous() && !m_filled) {
-        m_filled = true;
-        FormShow();
-    }
-}
-
 void TfrmExpEtichette::FormShow()
 {
+    // The grid shows the archive as it was when the window opened: it is read once.
+    if (m_filled)
+        return;
+    m_filled = true;
     qint64 count = 0;
     StringGrid::Rows rows(kColumnCount);
     try {

@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <limits>
 #include <stdexcept>
@@ -259,13 +258,6 @@ void TfrmTrovaEtichette::buildResultsPanel(QWidget *pan)
 void TfrmTrovaEtichette::FormCreate()
 {
     FormatSettings::applyProgramDefaults();
-}
-
-void TfrmTrovaEtichette::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmTrovaEtichette::FormShow()

@@ -93,6 +93,10 @@ void Form::showEvent(QShowEvent *event)
         DialogFrame::centerOnScreen(this);
         m_placed = true;
     }
+    // A spontaneous show is the system's (a window restored from the task
+    // bar): the window shows again as it was left.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void Form::paintEvent(QPaintEvent *)

@@ -62,6 +62,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+    // Called once for every showing by the program (show(), showModal()),
+    // after the window is placed; not when the system shows it again, as on
+    // restoring it from the task bar. The default does nothing.
+    virtual void FormShow() {}
     // Called when the window is closed by the user or by close(); the default
     // just lets it close. Persistent windows route elsewhere here.
     virtual void FormClose() {}

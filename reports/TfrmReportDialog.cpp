@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShowEvent>
 
 #include <array>
 #include <stdexcept>
@@ -217,19 +216,13 @@ void TfrmReportDialog::FormCreate()
     FormatSettings::applyProgramDefaults();
 }
 
-void TfrmReportDialog::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (event->spontaneous())
-        return;
-    m_btnAnnulla->setFocus();
-    if (!m_design.sheet)
-        FormShow();
-}
-
 void TfrmReportDialog::FormShow()
 {
-    // The archive window's photo, or the placeholder when it cannot be had.
+    // Every showing starts at the first control of the tab order.
+    m_btnAnnulla->setFocus();
+    if (m_design.sheet)
+        return;
+    // The card dialogs copy the archive window's photo, or the placeholder when it cannot be had.
     const QImage photo = frmArchivioDati ? frmArchivioDati->imgFoto()->bitmap() : QImage();
     if (photo.isNull())
         m_imgLogo->assign(*m_imgBianco);

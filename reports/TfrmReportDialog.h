@@ -9,7 +9,6 @@
 class ImageBox;
 class QLabel;
 class QPushButton;
-class QShowEvent;
 struct ReportDialogDesign;
 
 // The print and preview dialogs: one window for the three sheet sizes and the
@@ -46,13 +45,12 @@ public slots:
 protected:
     TfrmReportDialog(Id id, QWidget *owner);
 
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
     static const ReportDialogDesign &design(Id id);
 
     void FormCreate();
-    void FormShow();
 
     void buildWindow(QWidget *pan);
     void fillSheet(LabelSize size);

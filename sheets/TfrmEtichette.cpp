@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <memory>
 
@@ -203,13 +202,6 @@ QList<QLabel *> TfrmEtichette::slotLabels(QChar letter) const
     for (const QString &name : slotTextNames(letter))
         labels << m_texts.value(name);
     return labels;
-}
-
-void TfrmEtichette::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmEtichette::FormShow()

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -91,6 +92,16 @@ protected:
     bool leftOutByDesign(const QString &control) const override { return control == QLatin1String("imgGomma"); }
 };
 
+// Counts the show handler's runs.
+class ShowCounter : public Form
+{
+public:
+    int shows = 0;
+
+protected:
+    void FormShow() override { ++shows; }
+};
+
 } // namespace
 
 class TstPlatform : public QObject
@@ -117,6 +128,7 @@ private slots:
 
     // Windows.
     void handlersLeftUnconnectedAreReported();
+    void formShowRunsOncePerShowingByTheProgram();
 
     // Default error report.
     void exceptionInHandlerIsReported();
@@ -311,6 +323,30 @@ void TstPlatform::handlersLeftUnconnectedAreReported()
                           QStringLiteral("txtNomeKeyUp %1").arg(int(Qt::Key_A))};
     QCOMPARE(w.ran, ran);
     QVERIFY(msgs.shown().isEmpty());
+}
+
+void TstPlatform::formShowRunsOncePerShowingByTheProgram()
+{
+    ShowCounter w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.shows, 1);
+
+    // Restored from the task bar, the window shows again as it was left.
+    w.showMinimized();
+    QCoreApplication::processEvents();
+    w.showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.shows, 1);
+
+    w.hide();
+    w.show();
+    QCOMPARE(w.shows, 2);
+    w.hide();
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    w.showModal();
+    QCOMPARE(w.shows, 3);
 }
 
 void TstPlatform::exceptionInHandlerIsReported()
