@@ -176,12 +176,12 @@ void TfrmReportDialog::buildWindow(QWidget *pan)
         Controls::label(pan, QStringLiteral("lblInfo0%1").arg(i + 1), {26, 60 + 16 * i, 310, 16}, m_design.info[size_t(i)],
                         lines);
     }
-    auto *logo01 = new ImageBox(pan, QStringLiteral("imgLogo01"), {285, 26, 51, 81});
-    logo01->loadArtwork(m_design.artwork + QStringLiteral("_imgLogo01"));
+    Controls::picture(pan, QStringLiteral("imgLogo01"), {285, 26, 51, 81},
+                      m_design.artwork + QStringLiteral("_imgLogo01"));
 
     new Shape(pan, QStringLiteral("shpSepara"), {26, 120, 311, 4}, kSlateGrey);
-    auto *logo02 = new ImageBox(pan, QStringLiteral("imgLogo02"), m_design.logo02);
-    logo02->loadArtwork(m_design.artwork + QStringLiteral("_imgLogo02"));
+    Controls::picture(pan, QStringLiteral("imgLogo02"), m_design.logo02,
+                      m_design.artwork + QStringLiteral("_imgLogo02"));
 
     const int left = m_design.istruzLeft;
     for (int i = 0; i < 4; ++i) {
