@@ -6,6 +6,7 @@
 #include "app/TfrmInfo.h"
 #include "app/TfrmSplash.h"
 #include "archive/TfrmArchivioDati.h"
+#include "platform/Controls.h"
 #include "platform/FormatSettings.h"
 #include "platform/Handler.h"
 #include "platform/ImageBox.h"
@@ -20,15 +21,8 @@ TfrmAvvio *frmAvvio = nullptr;
 
 namespace {
 
-struct Picture
-{
-    const char *name;
-    QRect geometry;
-    bool clickable;
-};
-
 // Every control of the menu is a picture drawn at its own pixel size.
-const Picture kPictures[] = {
+const Controls::Picture kPictures[] = {
     {"imgInfo", {14, 14, 30, 30}, true},
     {"icoLogo", {128, 16, 60, 70}, false},
     {"icoTitolo01", {201, 18, 592, 53}, false},
@@ -57,11 +51,7 @@ TfrmAvvio::TfrmAvvio(QWidget *owner)
     QWidget *pan = createContainer(995, 692);
     new Shape(pan, QStringLiteral("shpSfondo"), QRect(4, 4, 986, 684), Qt::white, Qt::white);
 
-    for (const Picture &p : kPictures) {
-        auto *img = new ImageBox(pan, QString::fromLatin1(p.name), p.geometry);
-        img->loadArtwork(QStringLiteral("avvio_") + QString::fromLatin1(p.name), p.geometry.size());
-        img->setClickable(p.clickable);
-    }
+    Controls::pictures(pan, kPictures, QStringLiteral("avvio_"));
 
     // The two pictures of each section share one handler.
     Handler::connect(picture(QStringLiteral("btnArchivioDati")), &ImageBox::clicked, this, &TfrmAvvio::imgArchivioDatiClick);

@@ -8,7 +8,6 @@
 #include "platform/DialogFrame.h"
 #include "platform/EditBox.h"
 #include "platform/FocusFrame.h"
-#include "platform/ImageBox.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
@@ -65,8 +64,8 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
 
     PasswordHeader::build(pan, QStringLiteral("cambiapassword"), QRect(98, 26, 216, 26));
     new Shape(pan, QStringLiteral("shpChiave"), QRect(312, 104, 81, 169), Qt::white);
-    auto *chiave = new ImageBox(pan, QStringLiteral("imgChiave"), QRect(326, 132, 54, 114));
-    chiave->loadArtwork(QStringLiteral("cambiapassword_imgChiave"));
+    Controls::picture(pan, QStringLiteral("imgChiave"), QRect(326, 132, 54, 114),
+                      QStringLiteral("cambiapassword_imgChiave"));
 
     const QFont verdana = Controls::font(QStringLiteral("Verdana"), 11);
     for (const Caption &c : kCaptions) {
@@ -96,12 +95,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
     m_lblMemory = Controls::hiddenLabel(pan, QStringLiteral("lblMemory"));
 
     bindHandlers();
-}
-
-void TfrmCambiaPassword::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    FormShow();
 }
 
 void TfrmCambiaPassword::FormShow()

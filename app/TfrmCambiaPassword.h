@@ -18,7 +18,6 @@ public:
     QLabel *lblMemory() const { return m_lblMemory; }
 
 public slots:
-    void FormShow();
     void cmdOKClick();
     void cmdEsciClick();
 
@@ -39,7 +38,7 @@ public slots:
     void txtConfermaExit();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
     void FormClose() override;
 
 private:

@@ -26,8 +26,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     QWidget *pan = createContainer(642, 540);
 
     new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 625, 89), Qt::white);
-    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 16, 587, 69));
-    logo->loadArtwork(QStringLiteral("guida_imgLogo"));
+    Controls::picture(pan, QStringLiteral("imgLogo"), QRect(24, 16, 587, 69), QStringLiteral("guida_imgLogo"));
 
     m_lblTitolo = Controls::label(pan, QStringLiteral("lblTitolo"), QRect(8, 104, 1, 1),
                                   QStringLiteral("Argomento della guida."), Controls::font(QStringLiteral("Arial"), 16, true),
@@ -43,9 +42,8 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     m_txtGuida->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtGuida->setFont(Controls::font(QStringLiteral("Verdana"), 12, true));
 
-    auto *pdf = new ImageBox(pan, QStringLiteral("imgPDF"), QRect(8, 496, 27, 27));
-    pdf->loadArtwork(QStringLiteral("guida_imgPDF"));
-    pdf->setClickable(true);
+    ImageBox *pdf =
+        Controls::picture(pan, QStringLiteral("imgPDF"), QRect(8, 496, 27, 27), QStringLiteral("guida_imgPDF"), true);
     createLink(pan, QPoint(44, 500), QStringLiteral("Visualizza guida in formato PDF"), pdf);
 
     Controls::button(pan, QStringLiteral("btnChiudi"), QRect(472, 488, 161, 41),

@@ -26,14 +26,12 @@ TfrmInfo::TfrmInfo(QWidget *owner)
     pan->setObjectName(QStringLiteral("panContainer"));
     pan->setGeometry(15, 15, 442, 504 + 41);
     new Shape(pan, QStringLiteral("shpSfondo"), QRect(8, 8, 425, 72), Qt::white);
-    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(24, 16, 392, 54));
-    logo->loadArtwork(QStringLiteral("info_imgLogo"));
+    Controls::picture(pan, QStringLiteral("imgLogo"), QRect(24, 16, 392, 54), QStringLiteral("info_imgLogo"));
     Controls::button(pan, QStringLiteral("btnChiudi"), QRect(280, 504, 161, 41),
                                            QStringLiteral("Chiudi"), Controls::font(QStringLiteral("Verdana"), 12));
 
-    auto *email = new ImageBox(this, QStringLiteral("imgEmail"), QRect(15, 531, 23, 16));
-    email->loadArtwork(QStringLiteral("info_imgEmail"));
-    email->setClickable(true);
+    ImageBox *email = Controls::picture(this, QStringLiteral("imgEmail"), QRect(15, 531, 23, 16),
+                                        QStringLiteral("info_imgEmail"), true);
     createLink(this, QPoint(46, 528), Maker::email(), email);
 
     bindHandlers();

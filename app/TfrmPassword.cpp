@@ -9,7 +9,6 @@
 #include "platform/DialogFrame.h"
 #include "platform/EditBox.h"
 #include "platform/FocusFrame.h"
-#include "platform/ImageBox.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
@@ -58,8 +57,7 @@ TfrmPassword::TfrmPassword(QWidget *owner)
     PasswordHeader::build(pan, QStringLiteral("password"), QRect(96, 25, 261, 28));
     new Shape(pan, QStringLiteral("shpAvviso"), QRect(16, 104, 377, 57), Qt::white);
     new Shape(pan, QStringLiteral("shpPadlock"), QRect(16, 200, 57, 46), Qt::white);
-    auto *padlock = new ImageBox(pan, QStringLiteral("imgPadlock"), QRect(26, 208, 33, 30));
-    padlock->loadArtwork(QStringLiteral("password_imgPadlock"));
+    Controls::picture(pan, QStringLiteral("imgPadlock"), QRect(26, 208, 33, 30), QStringLiteral("password_imgPadlock"));
 
     for (const Line &l : kLines) {
         QLabel *label = Controls::label(pan, QString::fromLatin1(l.name), QRect(l.place, QSize(1, 1)),
@@ -86,12 +84,6 @@ TfrmPassword::TfrmPassword(QWidget *owner)
     m_lblMemory = Controls::hiddenLabel(pan, QStringLiteral("lblMemory"));
 
     bindHandlers();
-}
-
-void TfrmPassword::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    FormShow();
 }
 
 void TfrmPassword::FormShow()

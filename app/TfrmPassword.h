@@ -17,7 +17,6 @@ public:
     QLabel *lblMemory() const { return m_lblMemory; }
 
 public slots:
-    void FormShow();
     void txtPasswordChange();
     void txtPasswordKeyUp(int key);
     void txtPasswordKeyDown(int key);
@@ -28,7 +27,7 @@ public slots:
     void btnCambiaPasswordClick();
 
 protected:
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
     void FormClose() override;
 
 private:

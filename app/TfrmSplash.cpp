@@ -20,11 +20,9 @@ TfrmSplash::TfrmSplash(QWidget *owner)
     setCenterOnOwner(true);
     QWidget *pan = createContainer(642, 448);
 
-    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), QRect(8, 8, 625, 380));
-    logo->loadArtwork(QStringLiteral("splash_imgLogo"));
-    auto *web = new ImageBox(pan, QStringLiteral("imgWeb"), QRect(8, 400, 39, 36));
-    web->loadArtwork(QStringLiteral("splash_imgWeb"));
-    web->setClickable(true);
+    Controls::picture(pan, QStringLiteral("imgLogo"), QRect(8, 8, 625, 380), QStringLiteral("splash_imgLogo"));
+    ImageBox *web =
+        Controls::picture(pan, QStringLiteral("imgWeb"), QRect(8, 400, 39, 36), QStringLiteral("splash_imgWeb"), true);
     createLink(pan, QPoint(54, 409), Maker::webSiteText(), web);
     Controls::button(pan, QStringLiteral("btnChiudi"), QRect(408, 400, 225, 36),
                                            QStringLiteral("Chiudi"), Controls::font(QStringLiteral("Verdana"), 12));

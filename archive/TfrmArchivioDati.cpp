@@ -21,7 +21,6 @@
 #include "reports/TfrmReportDialog.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 #include <memory>
 
@@ -73,15 +72,7 @@ QList<FieldDesign> fieldDesigns()
     return fields;
 }
 
-// A picture used as a button, with its status-line hint.
-struct ButtonDesign
-{
-    const char *name;
-    QRect geometry;
-    const char *hint;
-};
-
-const ButtonDesign kButtons[] = {
+const Controls::PictureButton kButtons[] = {
     {"btnNuovo", {25, 25, 42, 40}, "Prepara la schermata per l'inserimento di una nuova scheda."},
     {"btnDuplica", {73, 25, 42, 40},
      "Prepara la schermata per l'inserimento di una nuova scheda duplicando i dati correnti."},
@@ -165,12 +156,7 @@ void TfrmArchivioDati::buildFrame(QWidget *pan)
 
 void TfrmArchivioDati::buildButtons(QWidget *pan)
 {
-    for (const ButtonDesign &b : kButtons) {
-        const QString name = QString::fromLatin1(b.name);
-        auto *button = new ImageBox(pan, name, b.geometry);
-        button->loadArtwork(QStringLiteral("archivio_") + name);
-        button->setClickable(true);
-    }
+    Controls::pictures(pan, kButtons, QStringLiteral("archivio_"));
     m_lblPosizione = Controls::label(pan, QStringLiteral("lblPosizione"), {782, 34, 108, 24}, QString(),
                                      Controls::font(QStringLiteral("Verdana"), 16, true), Qt::AlignCenter);
 }
@@ -215,8 +201,8 @@ void TfrmArchivioDati::buildFields(QWidget *pan)
 
 void TfrmArchivioDati::buildPreview(QWidget *pan)
 {
-    auto *outline = new ImageBox(pan, QStringLiteral("icoEtichetta"), {520, 160, 353, 455});
-    outline->loadArtwork(QStringLiteral("archivio_icoEtichetta"));
+    Controls::picture(pan, QStringLiteral("icoEtichetta"), {520, 160, 353, 455},
+                      QStringLiteral("archivio_icoEtichetta"));
     m_imgProdotto = new ImageBox(pan, QStringLiteral("imgProdotto"), {578, 202, 237, 177}, ImageBox::Mode::Fit);
     m_imgProdotto->assign(*m_imgBianco);
     m_background << m_imgProdotto;
@@ -245,8 +231,7 @@ void TfrmArchivioDati::buildStatusLine(QWidget *pan)
                                 Controls::font(QStringLiteral("Tahoma"), 12), Qt::AlignLeft | Qt::AlignVCenter, Qt::white);
     m_panInfo->adjustSize();
     m_hints = new StatusHints(m_panInfo);
-    for (const ButtonDesign &b : kButtons)
-        m_hints->addHint(QString::fromLatin1(b.name), QString::fromUtf8(b.hint));
+    m_hints->addHints(kButtons);
     m_hints->bindBackground(m_background, [this] { FormMouseMove(); });
 }
 
@@ -266,13 +251,6 @@ void TfrmArchivioDati::putPlaceholder(bool alsoPreview)
     m_imgFoto->assign(*m_imgBianco);
     if (alsoPreview)
         m_imgProdotto->assign(*m_imgBianco);
-}
-
-void TfrmArchivioDati::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmArchivioDati::FormShow()

@@ -147,8 +147,7 @@ public slots:
 
 protected:
     void FormCreate();
-    void FormShow();
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
     void FormClose() override;
 
 private:

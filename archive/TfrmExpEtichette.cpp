@@ -6,14 +6,12 @@
 #include "archive/ExcelExport.h"
 #include "platform/Controls.h"
 #include "platform/DialogFrame.h"
-#include "platform/ImageBox.h"
 #include "platform/Messages.h"
 #include "platform/Shape.h"
 #include "platform/StatusHints.h"
 #include "platform/StringGrid.h"
 
 #include <QLabel>
-#include <QShowEvent>
 
 TfrmExpEtichette *frmExpEtichette = nullptr;
 
@@ -66,15 +64,7 @@ const GridColumn kColumns[] = {
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 
-// A picture used as a button, with its hint.
-struct ButtonDesign
-{
-    const char *name;
-    QRect geometry;
-    const char *hint;
-};
-
-const ButtonDesign kButtons[] = {
+const Controls::PictureButton kButtons[] = {
     {"cmdEsporta", {566, 15, 49, 50}, "Esporta l'archivio in formato Microsoft Excel."},
     {"cmdGuida", {670, 13, 50, 55}, "Visualizza la pagina della guida sensibile al contesto."},
     {"cmdEsci", {766, 15, 40, 50}, "Esci da questo ambiente di lavoro."},
@@ -94,16 +84,9 @@ TfrmExpEtichette::TfrmExpEtichette(QWidget *owner)
 
     QWidget *pan = createContainer(837, 533);
     auto *sfondo = new Shape(pan, QStringLiteral("shpSfondo"), {8, 8, 821, 65}, Qt::white);
-    auto *logo = new ImageBox(pan, QStringLiteral("imgLogo"), {13, 13, 505, 55});
-    logo->loadArtwork(QStringLiteral("esporta_imgLogo"));
-    auto *hand = new ImageBox(pan, QStringLiteral("icoHand"), {528, 32, 31, 25});
-    hand->loadArtwork(QStringLiteral("esporta_icoHand"));
-    for (const ButtonDesign &b : kButtons) {
-        const QString name = QString::fromLatin1(b.name);
-        auto *button = new ImageBox(pan, name, b.geometry);
-        button->loadArtwork(QStringLiteral("esporta_") + name);
-        button->setClickable(true);
-    }
+    Controls::picture(pan, QStringLiteral("imgLogo"), {13, 13, 505, 55}, QStringLiteral("esporta_imgLogo"));
+    Controls::picture(pan, QStringLiteral("icoHand"), {528, 32, 31, 25}, QStringLiteral("esporta_icoHand"));
+    Controls::pictures(pan, kButtons, QStringLiteral("esporta_"));
     buildGrid(pan);
 
     auto *info = new Shape(pan, QStringLiteral("shpInfo"), {8, 493, 821, 32}, QColor(0x6A, 0x5A, 0xCD));
@@ -115,8 +98,7 @@ TfrmExpEtichette::TfrmExpEtichette(QWidget *owner)
     m_panInfo->adjustSize();
 
     m_hints = new StatusHints(m_panInfo);
-    for (const ButtonDesign &b : kButtons)
-        m_hints->addHint(QString::fromLatin1(b.name), QString::fromUtf8(b.hint));
+    m_hints->addHints(kButtons);
     QList<QWidget *> cleared{this, pan, info, sfondo};
     cleared << m_grdRecords->surfaces();
     m_hints->bindBackground(cleared, [this] { FormMouseMove(); });
@@ -135,17 +117,12 @@ void TfrmExpEtichette::buildGrid(QWidget *pan)
                                   kRowHeight);
 }
 
-void TfrmExpEtichette::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous() && !m_filled) {
-        m_filled = true;
-        FormShow();
-    }
-}
-
 void TfrmExpEtichette::FormShow()
 {
+    // The grid shows the archive as it was when the window opened: it is read once.
+    if (m_filled)
+        return;
+    m_filled = true;
     qint64 count = 0;
     StringGrid::Rows rows(kColumnCount);
     try {

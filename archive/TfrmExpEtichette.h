@@ -29,8 +29,7 @@ public slots:
     void FormMouseMove();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void FormShow();
+    void FormShow() override;
 
 private:
     void buildGrid(QWidget *pan);

@@ -21,7 +21,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <limits>
 #include <stdexcept>
@@ -79,13 +78,6 @@ QPushButton *addButton(QWidget *pan, const QString &name, const QRect &geometry,
     // Return on a focused button clicks it: Return in the find box hands over to Trova.
     b->setAutoDefault(true);
     return b;
-}
-
-ImageBox *addPicture(QWidget *pan, const QString &name, const QRect &geometry)
-{
-    auto *picture = new ImageBox(pan, name, geometry);
-    picture->loadArtwork(QStringLiteral("trova_") + name);
-    return picture;
 }
 
 // The archive window's double-click target: with the caller tag
@@ -158,7 +150,7 @@ void TfrmTrovaEtichette::buildCriteriaPanel(QWidget *pan)
 {
     static_assert(std::size(kCriteria) == CriterionCount);
     new Shape(pan, QStringLiteral("shpSpiega"), {8, 8, 817, 78}, Qt::white);
-    addPicture(pan, QStringLiteral("imgSpiega"), {18, 20, 58, 55});
+    Controls::picture(pan, QStringLiteral("imgSpiega"), {18, 20, 58, 55}, QStringLiteral("trova_imgSpiega"));
     const char *lines[][2] = {
         {"lblRigo04", "Immettere nei campi prescelti una o più parole consecutive presenti nelle schede da trovare "
                       "e premere il pulsante Cerca."},
@@ -172,9 +164,12 @@ void TfrmTrovaEtichette::buildCriteriaPanel(QWidget *pan)
     auto *sfondo = new Shape(pan, QStringLiteral("shpSfondoCampi"), {8, 96, 817, 382}, QColor());
     sfondo->setGradient(QColor(0xBE, 0xC4, 0xCA), Qt::white);
     new Shape(pan, QStringLiteral("shpCampi"), {24, 112, 97, 349}, Qt::white);
-    addPicture(pan, QStringLiteral("icoLogo"), {36, 137, 72, 72});
-    addPicture(pan, QStringLiteral("icoTrova02"), {36, 250, 72, 72});
-    addPicture(pan, QStringLiteral("icoTrova03"), {36, 363, 72, 72});
+    static const Controls::Picture icons[] = {
+        {"icoLogo", {36, 137, 72, 72}, false},
+        {"icoTrova02", {36, 250, 72, 72}, false},
+        {"icoTrova03", {36, 363, 72, 72}, false},
+    };
+    Controls::pictures(pan, icons, QStringLiteral("trova_"));
 
     // Frames first, so that they lie behind their boxes.
     QList<QWidget *> frames;
@@ -213,7 +208,7 @@ void TfrmTrovaEtichette::buildCriteriaPanel(QWidget *pan)
 
 void TfrmTrovaEtichette::buildResultsPanel(QWidget *pan)
 {
-    addPicture(pan, QStringLiteral("imgLogo"), {8, 8, 817, 53});
+    Controls::picture(pan, QStringLiteral("imgLogo"), {8, 8, 817, 53}, QStringLiteral("trova_imgLogo"));
     Controls::label(pan, QStringLiteral("lblRigo01"), {8, 66, 817, 16},
                     QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da cercare "
                                    "e premere il pulsante Trova."),
@@ -224,7 +219,7 @@ void TfrmTrovaEtichette::buildResultsPanel(QWidget *pan)
                     verdana(11));
 
     new Shape(pan, QStringLiteral("shpLente"), {8, 104, 81, 57}, Qt::white);
-    addPicture(pan, QStringLiteral("imgLente"), {16, 112, 64, 41});
+    Controls::picture(pan, QStringLiteral("imgLente"), {16, 112, 64, 41}, QStringLiteral("trova_imgLente"));
     auto *sfondo = new Shape(pan, QStringLiteral("shpSfondo"), {96, 104, 729, 57}, QColor());
     sfondo->setGradient(Qt::black, Qt::white);
     m_txtTrova = new EditBox(pan, QStringLiteral("txtTrova"), {112, 122, 593, 22});
@@ -250,13 +245,6 @@ void TfrmTrovaEtichette::buildResultsPanel(QWidget *pan)
 void TfrmTrovaEtichette::FormCreate()
 {
     FormatSettings::applyProgramDefaults();
-}
-
-void TfrmTrovaEtichette::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmTrovaEtichette::FormShow()

@@ -78,9 +78,8 @@ protected:
                        std::unique_ptr<CardTarget> target);
 
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     void FormClose() override;
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/Controls.h"
 
+#include "platform/ImageBox.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -39,6 +41,31 @@ QPushButton *button(QWidget *parent, const QString &objectName, const QRect &geo
     b->setFont(font);
     b->setCursor(Qt::PointingHandCursor);
     return b;
+}
+
+ImageBox *picture(QWidget *parent, const QString &objectName, const QRect &geometry, const QString &artwork,
+                  bool clickable)
+{
+    auto *img = new ImageBox(parent, objectName, geometry);
+    img->loadArtwork(artwork);
+    img->setClickable(clickable);
+    return img;
+}
+
+void pictures(QWidget *parent, std::span<const Picture> table, const QString &artworkPrefix)
+{
+    for (const Picture &p : table) {
+        const QString name = QString::fromLatin1(p.name);
+        picture(parent, name, p.geometry, artworkPrefix + name, p.clickable);
+    }
+}
+
+void pictures(QWidget *parent, std::span<const PictureButton> table, const QString &artworkPrefix)
+{
+    for (const PictureButton &b : table) {
+        const QString name = QString::fromLatin1(b.name);
+        picture(parent, name, b.geometry, artworkPrefix + name, true);
+    }
 }
 
 QLabel *hiddenLabel(QWidget *parent, const QString &objectName, const QString &text)

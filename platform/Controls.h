@@ -5,7 +5,9 @@
 #include <QString>
 
 #include <initializer_list>
+#include <span>
 
+class ImageBox;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -25,6 +27,33 @@ QLabel *label(QWidget *parent, const QString &objectName, const QRect &geometry,
 // A text button with the hand cursor.
 QPushButton *button(QWidget *parent, const QString &objectName, const QRect &geometry, const QString &text,
                     const QFont &font);
+
+// A picture of our artwork (":/assets/ARTWORK.svg") drawn at its own size in
+// its box; a clickable one shows the hand cursor and raises Click.
+ImageBox *picture(QWidget *parent, const QString &objectName, const QRect &geometry, const QString &artwork,
+                  bool clickable = false);
+
+// One row of a window's table of pictures; the artwork is a window prefix
+// followed by the picture's name.
+struct Picture
+{
+    const char *name;
+    QRect geometry;
+    bool clickable;
+};
+
+// A picture used as a button, with the hint that a move over it puts into
+// the status line (StatusHints::addHints).
+struct PictureButton
+{
+    const char *name;
+    QRect geometry;
+    const char *hint;
+};
+
+// The pictures of a table, each drawn from artworkPrefix + its name.
+void pictures(QWidget *parent, std::span<const Picture> table, const QString &artworkPrefix);
+void pictures(QWidget *parent, std::span<const PictureButton> table, const QString &artworkPrefix);
 
 // A hidden label holding a value for the window's code (lblMemory, lblConta...).
 QLabel *hiddenLabel(QWidget *parent, const QString &objectName, const QString &text = {});

@@ -9,6 +9,12 @@ EditBox::EditBox(QWidget *parent, const QString &objectName, const QRect &geomet
     setGeometry(geometry);
 }
 
+void EditBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
 void EditBox::keyPressEvent(QKeyEvent *event)
 {
     emit keyDown(event->key());

@@ -10,6 +10,11 @@ class EditBox : public QLineEdit
 public:
     EditBox(QWidget *parent, const QString &objectName, const QRect &geometry);
 
+    // A text the program puts in (a card's name, a criterion) is shown from
+    // its first character: the cursor goes to the start, not after the last
+    // character where QLineEdit leaves it. Typing moves it as usual.
+    void setText(const QString &text);
+
 signals:
     void keyDown(int key);
     void keyUp(int key);

@@ -10,7 +10,6 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QHash>
 #include <QMetaMethod>
 #include <QEventLoop>
 #include <QLinearGradient>
@@ -94,6 +93,10 @@ void Form::showEvent(QShowEvent *event)
         DialogFrame::centerOnScreen(this);
         m_placed = true;
     }
+    // A spontaneous show is the system's (a window restored from the task
+    // bar): the window shows again as it was left.
+    if (!event->spontaneous())
+        FormShow();
 }
 
 void Form::paintEvent(QPaintEvent *)
@@ -136,17 +139,76 @@ const QStringList &handlerEvents()
     return events;
 }
 
-// The window's own handlers (above Form) by name.
-QHash<QString, QMetaMethod> ownSlots(const QObject *window)
+// The event a slot's name ends with, after a control's name; empty when the
+// slot is not shaped like a handler.
+QString handlerEvent(const QString &slotName)
 {
-    QHash<QString, QMetaMethod> handlers;
+    for (const QString &event : handlerEvents()) {
+        if (slotName.size() > event.size() && slotName.endsWith(event))
+            return event;
+    }
+    return {};
+}
+
+// The window's own slots (above Form), overloads included.
+QList<QMetaMethod> ownSlots(const QObject *window)
+{
+    QList<QMetaMethod> handlers;
     const QMetaObject *mo = window->metaObject();
     for (int i = Form::staticMetaObject.methodCount(); i < mo->methodCount(); ++i) {
         const QMetaMethod m = mo->method(i);
         if (m.methodType() == QMetaMethod::Slot)
-            handlers.insert(QString::fromLatin1(m.name()), m);
+            handlers << m;
     }
     return handlers;
+}
+
+// Hands every event the control raises to bind(control, event, signal): the
+// one table of which kind of control raises what.
+template <typename Bind>
+void forEachEvent(QObject *c, Bind &&bind)
+{
+    if (auto *e = qobject_cast<EditBox *>(c)) {
+        bind(e, QStringLiteral("KeyDown"), &EditBox::keyDown);
+        bind(e, QStringLiteral("KeyUp"), &EditBox::keyUp);
+        bind(e, QStringLiteral("Enter"), &EditBox::entered);
+        bind(e, QStringLiteral("Exit"), &EditBox::exited);
+    }
+    if (auto *l = qobject_cast<QLineEdit *>(c))
+        bind(l, QStringLiteral("Change"), &QLineEdit::textChanged);
+    if (auto *i = qobject_cast<ImageBox *>(c)) {
+        bind(i, QStringLiteral("Click"), &ImageBox::clicked);
+        bind(i, QStringLiteral("MouseMove"), &ImageBox::mouseMoved);
+    }
+    if (auto *s = qobject_cast<Shape *>(c))
+        bind(s, QStringLiteral("MouseMove"), &Shape::mouseMoved);
+    if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+        bind(b, QStringLiteral("Click"), &QAbstractButton::clicked);
+        bind(b, QStringLiteral("MouseDown"), &QAbstractButton::pressed);
+    }
+    if (auto *t = qobject_cast<TextLink *>(c)) {
+        bind(t, QStringLiteral("Click"), &TextLink::clicked);
+        bind(t, QStringLiteral("MouseDown"), &TextLink::mouseDown);
+        bind(t, QStringLiteral("MouseUp"), &TextLink::mouseUp);
+    }
+    if (auto *v = qobject_cast<QAbstractItemView *>(c))
+        bind(v, QStringLiteral("DblClick"), &QAbstractItemView::doubleClicked);
+}
+
+bool raises(QObject *control, const QString &event)
+{
+    bool found = false;
+    forEachEvent(control, [&](auto *, const QString &raised, auto) { found = found || raised == event; });
+    return found;
+}
+
+// What the binder can hand a handler: nothing, or the key of a signal that carries one.
+bool takesWhatIsPassed(const QMetaMethod &signal, const QMetaMethod &slot)
+{
+    if (slot.parameterCount() == 0)
+        return true;
+    return slot.parameterCount() == 1 && slot.parameterType(0) == QMetaType::Int && signal.parameterCount() == 1
+           && signal.parameterType(0) == QMetaType::Int;
 }
 
 // Runs a handler slot, handing it the key when it takes one.
@@ -161,13 +223,8 @@ void invoke(QObject *window, const QMetaMethod &slot, int key = 0)
 }
 
 template <typename Sender, typename Signal>
-void bindEvent(QObject *window, const QHash<QString, QMetaMethod> &handlers, Sender *control, const QString &event,
-               Signal signal)
+void connectHandler(QObject *window, Sender *control, Signal signal, const QMetaMethod &slot)
 {
-    const auto it = handlers.constFind(control->objectName() + event);
-    if (it == handlers.constEnd())
-        return;
-    const QMetaMethod slot = *it;
     QObject::connect(control, signal, window, [window, slot](auto &&...args) {
         if constexpr (sizeof...(args) == 1 && (std::is_same_v<std::decay_t<decltype(args)>, int> && ...))
             invoke(window, slot, args...);
@@ -180,51 +237,56 @@ void bindEvent(QObject *window, const QHash<QString, QMetaMethod> &handlers, Sen
 
 void Form::bindHandlers()
 {
-    const QHash<QString, QMetaMethod> handlers = ownSlots(this);
+    const QList<QMetaMethod> handlers = ownSlots(this);
     const QList<QObject *> controls = findChildren<QObject *>();
     for (QObject *c : controls) {
         if (c->objectName().isEmpty())
             continue;
-        if (auto *e = qobject_cast<EditBox *>(c)) {
-            bindEvent(this, handlers, e, QStringLiteral("KeyDown"), &EditBox::keyDown);
-            bindEvent(this, handlers, e, QStringLiteral("KeyUp"), &EditBox::keyUp);
-            bindEvent(this, handlers, e, QStringLiteral("Enter"), &EditBox::entered);
-            bindEvent(this, handlers, e, QStringLiteral("Exit"), &EditBox::exited);
-        }
-        if (auto *l = qobject_cast<QLineEdit *>(c))
-            bindEvent(this, handlers, l, QStringLiteral("Change"), &QLineEdit::textChanged);
-        if (auto *i = qobject_cast<ImageBox *>(c)) {
-            bindEvent(this, handlers, i, QStringLiteral("Click"), &ImageBox::clicked);
-            bindEvent(this, handlers, i, QStringLiteral("MouseMove"), &ImageBox::mouseMoved);
-        }
-        if (auto *s = qobject_cast<Shape *>(c))
-            bindEvent(this, handlers, s, QStringLiteral("MouseMove"), &Shape::mouseMoved);
-        if (auto *b = qobject_cast<QAbstractButton *>(c)) {
-            bindEvent(this, handlers, b, QStringLiteral("Click"), &QAbstractButton::clicked);
-            bindEvent(this, handlers, b, QStringLiteral("MouseDown"), &QAbstractButton::pressed);
-        }
-        if (auto *t = qobject_cast<TextLink *>(c)) {
-            bindEvent(this, handlers, t, QStringLiteral("Click"), &TextLink::clicked);
-            bindEvent(this, handlers, t, QStringLiteral("MouseDown"), &TextLink::mouseDown);
-            bindEvent(this, handlers, t, QStringLiteral("MouseUp"), &TextLink::mouseUp);
-        }
-        if (auto *v = qobject_cast<QAbstractItemView *>(c))
-            bindEvent(this, handlers, v, QStringLiteral("DblClick"), &QAbstractItemView::doubleClicked);
+        forEachEvent(c, [&](auto *control, const QString &event, auto signal) {
+            const QString name = control->objectName() + event;
+            const QMetaMethod raised = QMetaMethod::fromSignal(signal);
+            for (const QMetaMethod &slot : handlers) {
+                if (QLatin1StringView(slot.name()) != name)
+                    continue;
+                const QString signature = QString::fromLatin1(slot.methodSignature());
+                if (m_bound.contains(name)) {
+                    // A default argument's copy of the handler is the handler itself.
+                    if (!(slot.attributes() & QMetaMethod::Cloned))
+                        m_refused.insert(signature, QStringLiteral("a second handler of the same event"));
+                } else if (takesWhatIsPassed(raised, slot)) {
+                    connectHandler(this, control, signal, slot);
+                    m_bound.insert(name);
+                } else {
+                    m_refused.insert(signature, QStringLiteral("parameters the binder does not pass"));
+                }
+            }
+        });
     }
 }
 
 QStringList Form::unboundHandlers() const
 {
     QStringList unbound;
-    const QHash<QString, QMetaMethod> handlers = ownSlots(this);
-    for (auto it = handlers.constBegin(); it != handlers.constEnd(); ++it) {
-        for (const QString &event : handlerEvents()) {
-            if (!it.key().endsWith(event))
-                continue;
-            const QString control = it.key().chopped(event.size());
-            if (control != QLatin1String("Form") && !findChild<QObject *>(control) && !leftOutByDesign(control))
-                unbound << it.key();
-            break;
+    for (const QMetaMethod &slot : ownSlots(this)) {
+        const QString name = QString::fromLatin1(slot.name());
+        const QString signature = QString::fromLatin1(slot.methodSignature());
+        const QString event = handlerEvent(name);
+        const auto refused = m_refused.constFind(signature);
+        if (event.isEmpty() || (m_bound.contains(name) && refused == m_refused.constEnd()))
+            continue;
+        const QString control = name.chopped(event.size());
+        if (control == QLatin1String("Form"))
+            continue;
+        QObject *c = findChild<QObject *>(control);
+        if (!c) {
+            if (!leftOutByDesign(control))
+                unbound << signature + QStringLiteral(": no control ") + control;
+        } else if (refused != m_refused.constEnd()) {
+            unbound << signature + QStringLiteral(": ") + *refused;
+        } else if (!raises(c, event)) {
+            unbound << signature + QStringLiteral(": ") + control + QStringLiteral(" raises no ") + event;
+        } else {
+            unbound << signature + QStringLiteral(": never bound");
         }
     }
     unbound.sort();

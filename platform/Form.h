@@ -1,5 +1,7 @@
 #pragma once
 #include <QColor>
+#include <QHash>
+#include <QSet>
 #include <QWidget>
 
 class QEventLoop;
@@ -40,11 +42,18 @@ public:
     // window designer does: the handler of event E of control C is the slot
     // named C + E (btnSalvaClick, txtNomeKeyDown(int), cmdEsportaMouseMove).
     // Events: Click, DblClick, Change, KeyDown, KeyUp, Enter, Exit, MouseMove,
-    // MouseDown, MouseUp. Every handler runs through Handler::run. A handler
-    // shared by several controls is connected by hand (Handler::connect).
+    // MouseDown, MouseUp, each raised only by the kinds of control that have
+    // it. A handler takes no parameter, or the key (int) of KeyDown and KeyUp.
+    // Every handler runs through Handler::run. A handler shared by several
+    // controls is bound to the control it is named after and connected to the
+    // others by hand (Handler::connect).
     void bindHandlers();
-    // Slots shaped like handlers (C + E) for which the window has no control C:
-    // a misspelt handler, which nothing would ever call. Tests expect none.
+    // Every slot shaped like a handler (C + E) that bindHandlers() left
+    // unconnected, with the reason: no control C, a control C that raises no
+    // E, parameters the binder does not pass, or a second handler (an
+    // overload) of an event already bound. Nothing would ever call such a
+    // handler, so tests expect none. The window's own events (Form + E) are
+    // wired by the window itself and not counted.
     QStringList unboundHandlers() const;
 
 protected:
@@ -53,6 +62,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
+    // Called once for every showing by the program (show(), showModal()),
+    // after the window is placed; not when the system shows it again, as on
+    // restoring it from the task bar. The default does nothing.
+    virtual void FormShow() {}
     // Called when the window is closed by the user or by close(); the default
     // just lets it close. Persistent windows route elsewhere here.
     virtual void FormClose() {}
@@ -76,4 +89,8 @@ private:
     bool m_placed = false;
     QWidget *m_container = nullptr;
     QEventLoop *m_loop = nullptr;
+    // What bindHandlers() did: the handlers it connected, by name, and the
+    // signatures it refused, with the reason.
+    QSet<QString> m_bound;
+    QHash<QString, QString> m_refused;
 };

@@ -12,9 +12,10 @@ StatusHints::StatusHints(QLabel *line)
 {
 }
 
-void StatusHints::addHint(const QString &control, const QString &hint)
+void StatusHints::addHints(std::span<const Controls::PictureButton> buttons)
 {
-    m_hints.insert(control, hint);
+    for (const Controls::PictureButton &b : buttons)
+        m_hints.insert(QString::fromLatin1(b.name), QString::fromUtf8(b.hint));
 }
 
 void StatusHints::show(const QString &text)

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Controls.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -18,7 +20,8 @@ class StatusHints : public QObject
 public:
     explicit StatusHints(QLabel *line);
 
-    void addHint(const QString &control, const QString &hint);
+    // The hints of a table of picture buttons.
+    void addHints(std::span<const Controls::PictureButton> buttons);
     QString hint(const QString &control) const { return m_hints.value(control); }
 
     void showHintOf(const QString &control) { show(hint(control)); }

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QShowEvent>
 
 #include <array>
 #include <optional>
@@ -163,12 +162,12 @@ void TfrmReportDialog::buildWindow(QWidget *pan)
         Controls::label(pan, QStringLiteral("lblInfo0%1").arg(i + 1), {26, 60 + 16 * i, 310, 16},
                         m_design->info[size_t(i)], lines);
     }
-    auto *logo01 = new ImageBox(pan, QStringLiteral("imgLogo01"), {285, 26, 51, 81});
-    logo01->loadArtwork(m_design->artwork + QStringLiteral("_imgLogo01"));
+    Controls::picture(pan, QStringLiteral("imgLogo01"), {285, 26, 51, 81},
+                      m_design->artwork + QStringLiteral("_imgLogo01"));
 
     new Shape(pan, QStringLiteral("shpSepara"), {26, 120, 311, 4}, kSlateGrey);
-    auto *logo02 = new ImageBox(pan, QStringLiteral("imgLogo02"), m_design->logo02);
-    logo02->loadArtwork(m_design->artwork + QStringLiteral("_imgLogo02"));
+    Controls::picture(pan, QStringLiteral("imgLogo02"), m_design->logo02,
+                      m_design->artwork + QStringLiteral("_imgLogo02"));
 
     const int left = m_design->istruzLeft;
     for (int i = 0; i < 4; ++i) {
@@ -203,19 +202,13 @@ void TfrmReportDialog::FormCreate()
     FormatSettings::applyProgramDefaults();
 }
 
-void TfrmReportDialog::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (event->spontaneous())
-        return;
-    m_btnAnnulla->setFocus();
-    if (!m_design->sheet)
-        FormShow();
-}
-
 void TfrmReportDialog::FormShow()
 {
-    // The archive window's photo, or the placeholder when it cannot be had.
+    // Every showing starts at the first control of the tab order.
+    m_btnAnnulla->setFocus();
+    if (m_design->sheet)
+        return;
+    // The card dialogs copy the archive window's photo, or the placeholder when it cannot be had.
     const QImage photo = frmArchivioDati ? frmArchivioDati->imgFoto()->bitmap() : QImage();
     if (photo.isNull())
         m_imgLogo->assign(*m_imgBianco);

@@ -8,7 +8,6 @@
 class ImageBox;
 class QLabel;
 class QPushButton;
-class QShowEvent;
 struct ReportDialogDesign;
 
 // The print and preview dialogs: one window for the three sheet sizes and the
@@ -39,13 +38,12 @@ public slots:
 protected:
     TfrmReportDialog(Id id, QWidget *owner);
 
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
 
 private:
     static ReportDialogDesign design(Id id);
 
     void FormCreate();
-    void FormShow();
 
     void buildWindow(QWidget *pan);
     void fillSheet(LabelSize size);

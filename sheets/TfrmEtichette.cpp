@@ -14,7 +14,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShowEvent>
 
 #include <memory>
 
@@ -74,15 +73,6 @@ const ReportDialogs &reportDialogs(LabelSize size)
 
 using SlotNames::numbered;
 
-ImageBox *picture(QWidget *pan, const QString &name, const QRect &geometry, const QString &artwork,
-                  bool clickable)
-{
-    auto *img = new ImageBox(pan, name, geometry);
-    img->loadArtwork(artwork);
-    img->setClickable(clickable);
-    return img;
-}
-
 } // namespace
 
 TfrmEtichette *composer(LabelSize size)
@@ -123,7 +113,7 @@ void TfrmEtichette::buildWindow(QWidget *pan)
     const ComposerScreen &screen = *composerLayout(m_size).screen;
     new Shape(pan, QStringLiteral("shpContainer"), {8, 8, 977, 675}, kFrame, kFrame);
     new Shape(pan, QString::fromLatin1(screen.backgroundName), {16, 16, 961, 658}, Qt::white);
-    picture(pan, QStringLiteral("icoInfo01"), {32, 27, 15, 15}, QStringLiteral("etichette_icoInfo01"), false);
+    Controls::picture(pan, QStringLiteral("icoInfo01"), {32, 27, 15, 15}, QStringLiteral("etichette_icoInfo01"));
     Controls::label(pan, QStringLiteral("lblInfo001"), {54, 24, 910, 20}, kInstruction,
                     Controls::font(QStringLiteral("Verdana"), 12));
     new Shape(pan, QStringLiteral("shpInfo01"), {28, 49, 936, 9}, kRule);
@@ -135,14 +125,15 @@ void TfrmEtichette::buildWindow(QWidget *pan)
         if (!screen.commandFrames[i].isNull())
             new Shape(pan, QString::fromLatin1(frames[i]), screen.commandFrames[i], Qt::white);
         const QString name = QString::fromLatin1(commands[i]);
-        picture(pan, name, QRect(screen.commands[i], QSize(157, 40)), QStringLiteral("etichette_") + name, true);
+        Controls::picture(pan, name, QRect(screen.commands[i], QSize(157, 40)), QStringLiteral("etichette_") + name,
+                          true);
     }
     if (!screen.rowBand.isNull())
         new Shape(pan, QStringLiteral("shpSfondo01"), screen.rowBand, kBand);
     new Shape(pan, QStringLiteral("shpSfondo03"), screen.bottomBand, kBand);
 
-    picture(pan, QStringLiteral("imgGuida"), {26, 604, 141, 67}, QStringLiteral("etichette_imgGuida"), true);
-    picture(pan, QStringLiteral("imgEsci"), {826, 604, 140, 67}, QStringLiteral("etichette_imgEsci"), true);
+    Controls::picture(pan, QStringLiteral("imgGuida"), {26, 604, 141, 67}, QStringLiteral("etichette_imgGuida"), true);
+    Controls::picture(pan, QStringLiteral("imgEsci"), {826, 604, 140, 67}, QStringLiteral("etichette_imgEsci"), true);
 
     m_lblPosizione = Controls::label(pan, QStringLiteral("lblPosizione"), {800, 70, 108, 24}, QString(),
                                      Controls::font(QStringLiteral("Verdana"), 12, true), Qt::AlignCenter);
@@ -163,7 +154,7 @@ void TfrmEtichette::buildSlot(QWidget *pan, int n)
     auto place = [&at](int x, int y, int w, int h) { return QRect(at + QPoint(x, y), QSize(w, h)); };
     const QString arial = QStringLiteral("Arial");
 
-    picture(pan, numbered("icoEtichetta", n), outline, QString::fromLatin1(design.outlineArtwork), false);
+    Controls::picture(pan, numbered("icoEtichetta", n), outline, QString::fromLatin1(design.outlineArtwork));
     m_pictures.insert(letter, new ImageBox(pan, names.picture(), design.picture.translated(at), ImageBox::Mode::Fit));
 
     // Bars 4N-3 to 4N: three blue, the last red.
@@ -192,8 +183,8 @@ void TfrmEtichette::buildSlot(QWidget *pan, int n)
     Controls::button(pan, numbered("btnEtichetta", n), design.importButton.translated(at),
                      QStringLiteral("Importa etichetta %1").arg(n),
                      Controls::font(QStringLiteral("Verdana"), design.importPixels));
-    picture(pan, numbered("icoGomma", n), design.eraser.translated(at), QString::fromLatin1(design.eraserArtwork),
-            true);
+    Controls::picture(pan, numbered("icoGomma", n), design.eraser.translated(at),
+                      QString::fromLatin1(design.eraserArtwork), true);
 }
 
 QList<QLabel *> TfrmEtichette::slotLabels(QChar letter) const
@@ -202,13 +193,6 @@ QList<QLabel *> TfrmEtichette::slotLabels(QChar letter) const
     for (const QString &name : SlotNames::Label::slot(letter).texts())
         labels << m_texts.value(name);
     return labels;
-}
-
-void TfrmEtichette::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
 }
 
 void TfrmEtichette::FormShow()

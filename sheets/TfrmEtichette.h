@@ -6,7 +6,6 @@
 
 class ImageBox;
 class QLabel;
-class QShowEvent;
 
 // A sheet composer: the mock-ups of the labels of one A4 sheet of one size,
 // each filled from the archive through the card picker and emptied by its
@@ -63,13 +62,12 @@ public slots:
 protected:
     TfrmEtichette(LabelSize size, QWidget *owner);
 
-    void showEvent(QShowEvent *event) override;
+    void FormShow() override;
     void FormClose() override;
     bool leftOutByDesign(const QString &control) const override;
 
 private:
     void FormCreate();
-    void FormShow();
 
     void buildWindow(QWidget *pan);
     void buildSlot(QWidget *pan, int n);

@@ -4,7 +4,6 @@
 #include "app/TfrmGuida.h"
 #include "platform/Controls.h"
 #include "platform/FormatSettings.h"
-#include "platform/ImageBox.h"
 #include "platform/Shape.h"
 #include "platform/Text.h"
 #include "sheets/LabelSize.h"
@@ -24,14 +23,7 @@ const QColor kSteelBlue(0x46, 0x82, 0xB4);
 // The route word the menu holds while it is shown, and returns to after every closing.
 const QString kHome = QStringLiteral("avvio");
 
-struct Picture
-{
-    const char *name;
-    QRect geometry;
-    bool clickable;
-};
-
-const Picture kPictures[] = {
+const Controls::Picture kPictures[] = {
     {"imgLogo01", {37, 37, 108, 52}, false},
     {"imgLogo02", {157, 38, 458, 51}, false},
     {"imgStampaEtichette", {109, 165, 187, 329}, false},
@@ -78,12 +70,7 @@ TfrmMenuStampa::TfrmMenuStampa(QWidget *owner)
     band->setGradient(kSteelBlue, Qt::white);
     new Shape(pan, QStringLiteral("Rectangle1"), {17, 584, 961, 91}, Qt::white);
 
-    for (const Picture &p : kPictures) {
-        const QString name = QString::fromLatin1(p.name);
-        auto *img = new ImageBox(pan, name, p.geometry);
-        img->loadArtwork(QStringLiteral("menustampa_") + name);
-        img->setClickable(p.clickable);
-    }
+    Controls::pictures(pan, kPictures, QStringLiteral("menustampa_"));
     for (const LabelSizeInfo &s : kLabelSizes) {
         Controls::button(pan, QString::fromLatin1(s.menuButton), sizeButtonRect(s.menuColumn),
                          QString::fromUtf8(s.menuButtonText), Controls::font(QStringLiteral("Verdana"), 14));

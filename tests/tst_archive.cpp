@@ -129,6 +129,7 @@ private slots:
     void navigationFailure_data();
     void navigationFailure();
     void navigationShowsCardAndPreview();
+    void loadedTextsShowTheirBeginning();
     void navigationLoadsPhotoOrPlaceholder();
     void damagedRecordFile();
 
@@ -610,6 +611,37 @@ void TstArchive::navigationShowsCardAndPreview()
         QCOMPARE(preview(TScheda::Field(f))->text(), s.text(TScheda::Field(f)));
     QCOMPARE(edit(TScheda::Note)->text(), QStringLiteral("Note 1"));
     QVERIFY(!preview(TScheda::Note)); // the note is not previewed
+}
+
+void TstArchive::loadedTextsShowTheirBeginning()
+{
+    // A card whose every field is full, longer than its box.
+    TScheda s;
+    for (int f = 0; f < TScheda::FieldCount; ++f) {
+        const auto field = TScheda::Field(f);
+        s.setText(field, QStringLiteral("Inizio ") + QString(TScheda::width(field) - 7, u'W'));
+    }
+    writeAll(ArchiveFiles::recordFile(), s.bytes());
+    openArchive();
+    click(W(), "cmdPrimo");
+    for (int f = 0; f < TScheda::FieldCount; ++f) {
+        EditBox *e = edit(TScheda::Field(f));
+        QVERIFY(e->fontMetrics().horizontalAdvance(e->text()) > e->width());
+        QCOMPARE(e->cursorPosition(), 0);
+        // Shown from its first character: the cursor at the start lies at the box's left edge.
+        e->grab();
+        const QRect cursor = e->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        QVERIFY2(cursor.left() < 8, qPrintable(e->objectName() + QLatin1Char(' ') + QString::number(cursor.left())));
+    }
+    // Typing still moves the cursor along.
+    EditBox *nome = edit(TScheda::Nome);
+    nome->setFocus();
+    QTest::keyClick(nome, Qt::Key_End);
+    QTest::keyClick(nome, Qt::Key_Backspace);
+    QTest::keyClick(nome, Qt::Key_Backspace);
+    QTest::keyClicks(nome, QStringLiteral("xy"));
+    QCOMPARE(nome->cursorPosition(), nome->text().size());
+    QVERIFY(nome->text().endsWith(QStringLiteral("Wxy")));
 }
 
 void TstArchive::navigationLoadsPhotoOrPlaceholder()

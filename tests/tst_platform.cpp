@@ -1,6 +1,8 @@
 // links: vplatform
 #include "platform/AppPaths.h"
 #include "platform/Application.h"
+#include "platform/EditBox.h"
+#include "platform/Form.h"
 #include "platform/Handler.h"
 #include "platform/FormatSettings.h"
 #include "platform/ImageBox.h"
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
@@ -86,6 +89,53 @@ private:
 // Smooth stretching moves colours only a little.
 constexpr int kTight = 8;
 
+// A window with good handlers and one of each kind that binding by name
+// cannot connect.
+class FaultyWindow : public Form
+{
+    Q_OBJECT
+public:
+    FaultyWindow()
+    {
+        (new ImageBox(this, QStringLiteral("imgLogo"), {0, 0, 20, 20}))->setClickable(true);
+        new EditBox(this, QStringLiteral("txtNome"), {0, 30, 100, 22});
+        auto *ok = new QPushButton(QStringLiteral("OK"), this);
+        ok->setObjectName(QStringLiteral("btnOK"));
+        ok->setGeometry(0, 60, 60, 24);
+        bindHandlers();
+    }
+
+    QStringList ran;
+
+public slots:
+    void btnOKClick() { ran << QStringLiteral("btnOKClick"); }
+    void txtNomeKeyUp(int key) { ran << QStringLiteral("txtNomeKeyUp %1").arg(key); }
+    void txtNomeChange() { ran << QStringLiteral("txtNomeChange"); }
+    void imgLogoClick() { ran << QStringLiteral("imgLogoClick"); }
+    // The window's own event, wired by the window itself.
+    void FormMouseMove() {}
+    // The handler of a control this design leaves out.
+    void imgGommaClick() {}
+
+    void btnFooClick() {}                     // no control btnFoo
+    void imgLogoChange() {}                   // an image has no Change
+    void txtNomeKeyDown(const QString &) {}   // the key comes as an int
+    void txtNomeKeyUp() { ran << QStringLiteral("txtNomeKeyUp"); } // txtNomeKeyUp(int) is the handler
+
+protected:
+    bool leftOutByDesign(const QString &control) const override { return control == QLatin1String("imgGomma"); }
+};
+
+// Counts the show handler's runs.
+class ShowCounter : public Form
+{
+public:
+    int shows = 0;
+
+protected:
+    void FormShow() override { ++shows; }
+};
+
 } // namespace
 
 class TstPlatform : public QObject
@@ -109,6 +159,10 @@ private slots:
     void realNoticeBox();
     void realQuestionBox();
     void realPlainBox();
+
+    // Windows.
+    void handlersLeftUnconnectedAreReported();
+    void formShowRunsOncePerShowingByTheProgram();
 
     // Default error report.
     void exceptionInHandlerIsReported();
@@ -285,6 +339,52 @@ void TstPlatform::realPlainBox()
         QVERIFY(box->button(QMessageBox::Ok));
         click(box->button(QMessageBox::Ok));
     });
+}
+
+void TstPlatform::handlersLeftUnconnectedAreReported()
+{
+    ScriptedMessages msgs;
+    FaultyWindow w;
+    const QStringList reported{QStringLiteral("btnFooClick(): no control btnFoo"),
+                               QStringLiteral("imgLogoChange(): imgLogo raises no Change"),
+                               QStringLiteral("txtNomeKeyDown(QString): parameters the binder does not pass"),
+                               QStringLiteral("txtNomeKeyUp(): a second handler of the same event")};
+    QCOMPARE(w.unboundHandlers(), reported);
+
+    // The good ones are connected, the key handed over.
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::mouseClick(w.findChild<QPushButton *>(QStringLiteral("btnOK")), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<ImageBox *>(QStringLiteral("imgLogo")), Qt::LeftButton);
+    QTest::keyClick(w.findChild<EditBox *>(QStringLiteral("txtNome")), Qt::Key_A);
+    const QStringList ran{QStringLiteral("btnOKClick"), QStringLiteral("imgLogoClick"), QStringLiteral("txtNomeChange"),
+                          QStringLiteral("txtNomeKeyUp %1").arg(int(Qt::Key_A))};
+    QCOMPARE(w.ran, ran);
+    QVERIFY(msgs.shown().isEmpty());
+}
+
+void TstPlatform::formShowRunsOncePerShowingByTheProgram()
+{
+    ShowCounter w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.shows, 1);
+
+    // Restored from the task bar, the window shows again as it was left.
+    w.showMinimized();
+    QCoreApplication::processEvents();
+    w.showNormal();
+    QCoreApplication::processEvents();
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.shows, 1);
+
+    w.hide();
+    w.show();
+    QCOMPARE(w.shows, 2);
+    w.hide();
+    QTimer::singleShot(0, &w, [&w] { w.close(); });
+    w.showModal();
+    QCOMPARE(w.shows, 3);
 }
 
 void TstPlatform::exceptionInHandlerIsReported()

@@ -75,7 +75,7 @@ private slots:
     void exitEndsTheApplication();
     void archiveSectionRoundTrip();
     void decorativePicturesDoNothing();
-    void everyHandlerHasItsControl();
+    void everyHandlerIsBound();
     void qtTextsInItalian_data();
     void qtTextsInItalian();
     void withoutQtCatalogue_data();
@@ -262,11 +262,15 @@ void TstStartup::decorativePicturesDoNothing()
     QVERIFY(m_messages->shown().isEmpty());
 }
 
-void TstStartup::everyHandlerHasItsControl()
+void TstStartup::everyHandlerIsBound()
 {
-    // Handlers are bound to their controls by name: a misspelt one would never run.
+    // Handlers are bound to their controls by name: one misspelt, for an event
+    // its control never raises or taking what the binder does not pass would
+    // never run.
+    QCOMPARE(Startup::createdWindows().size(), 23);
     for (Form *f : Startup::createdWindows())
-        QVERIFY2(f->unboundHandlers().isEmpty(), qPrintable(f->objectName() + QLatin1Char(' ') + f->unboundHandlers().join(u' ')));
+        QVERIFY2(f->unboundHandlers().isEmpty(),
+                 qPrintable(f->objectName() + QStringLiteral(": ") + f->unboundHandlers().join(QStringLiteral("; "))));
 }
 
 void TstStartup::qtTextsInItalian_data()

@@ -21,27 +21,28 @@
 class WindowTestFixture
 {
 public:
-    enum Part {
+    // The stand-ins a test asks for besides the scratch folder and the messages.
+    enum StandIn {
         FileDialogs = 0x1,    // scripted file dialogs in m_dialogs
         Opener = 0x2,         // a recording system opener in m_opener
         ProgramFormats = 0x4, // the program's number and date formats over the system's
     };
-    Q_DECLARE_FLAGS(Parts, Part)
+    Q_DECLARE_FLAGS(StandIns, StandIn)
 
 protected:
     // `clock`: the clock stopped at this moment.
-    void setUp(Parts parts = {}, const std::optional<QDateTime> &clock = {})
+    void setUp(StandIns standIns = {}, const std::optional<QDateTime> &clock = {})
     {
         tearDown(); // whatever a cleanup that stopped half-way left
         m_folder = std::make_unique<TestFolder>();
         m_messages = std::make_unique<ScriptedMessages>();
-        if (parts & FileDialogs)
+        if (standIns & FileDialogs)
             m_dialogs = std::make_unique<ScriptedFileDialogs>();
-        if (parts & Opener)
+        if (standIns & Opener)
             m_opener = std::make_unique<RecordingOpener>();
         if (clock)
             m_clock = std::make_unique<FixedClock>(*clock);
-        m_programFormats = parts & ProgramFormats;
+        m_programFormats = standIns & ProgramFormats;
         if (m_programFormats) {
             FormatSettings::resetToSystem();
             FormatSettings::applyProgramDefaults();
@@ -85,4 +86,4 @@ private:
     bool m_programFormats = false;
 };
 
-Q_DECLARE_OPERATORS_FOR_FLAGS(WindowTestFixture::Parts)
+Q_DECLARE_OPERATORS_FOR_FLAGS(WindowTestFixture::StandIns)
