@@ -160,12 +160,13 @@ void ReportPreviewWindow::setFullScreen(bool on)
         return;
     m_fullScreenOn = on;
     // Only the full-screen flag changes, so leaving it brings back a maximised
-    // window as maximised. The geometry is set too: without a window manager
-    // (a bare X server) the flag alone changes nothing on screen.
+    // window as maximised. The geometry is set too, before the flag (set
+    // after it, a window manager takes it as leaving full screen): without a
+    // window manager (a bare X server) the flag alone changes nothing on screen.
     if (on) {
         m_normalGeometry = geometry();
-        setWindowState(windowState() | Qt::WindowFullScreen);
         setGeometry(screen()->geometry());
+        setWindowState(windowState() | Qt::WindowFullScreen);
     } else {
         setWindowState(windowState() & ~Qt::WindowFullScreen);
         setGeometry(m_normalGeometry);
